@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    AppFonts::startLoading();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvento 2004"));
     QApplication::setQuitOnLastWindowClosed(true);

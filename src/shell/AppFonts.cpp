@@ -5,6 +5,12 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <thread>
+
+#ifdef CALVENTO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 // Wine ships its Tahoma outside fontconfig's folders, so it is added to the program only. Its
@@ -12,7 +18,46 @@ namespace {
 // made from the regular outlines, which reads as bold as the captions need.
 const char *const kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 
+// fontconfig parses some fifty configuration files before the first caption can be measured,
+// a few milliseconds that an empty window never pays. Nothing else needs the second core while
+// the display connection is made, so the parsing happens there. A second caller of FcInit()
+// does not wait for a first one but parses again, hence the join before Qt asks for fonts.
+class ConfigLoader
+{
+public:
+    void start()
+    {
+#ifdef CALVENTO_HAVE_FONTCONFIG
+        if (!m_thread.joinable())
+            m_thread = std::thread([] { FcInit(); });
+#endif
+    }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    ~ConfigLoader()
+    {
+        wait();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+ConfigLoader &configLoader()
+{
+    static ConfigLoader loader;
+    return loader;
+}
+
 } // namespace
+
+void AppFonts::startLoading()
+{
+    configLoader().start();
+}
 
 void AppFonts::install()
 {
@@ -20,6 +65,7 @@ void AppFonts::install()
     if (installed)
         return;
     installed = true;
+    configLoader().wait();
 
     // One look at the list of families: each hasFamily() also asks fontconfig to resolve the
     // name as an alias, which costs more than the lookup itself.

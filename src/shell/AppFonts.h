@@ -8,6 +8,11 @@
 class AppFonts
 {
 public:
+    // Reads the system's font configuration on another thread, so that the work overlaps the
+    // connection to the display. Call before the application object exists; install() waits
+    // for it to end.
+    static void startLoading();
+
     // Registers the substitutes; safe to call more than once.
     static void install();
 

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/SettingsStore.h"
 #include "game/HelpTextWindow.h"
+#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
 #include "shell/MainWindow.h"
 #include "shell/SongPlayer.h"
@@ -21,6 +22,7 @@
 #include <QCommonStyle>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
@@ -235,6 +237,10 @@ void tst_MainWindow::controlsInPlace()
         QVERIFY2(label->fontMetrics().horizontalAdvance(caption) <= label->width(),
                  qPrintable(caption));
         QVERIFY(label->font().family() == QStringLiteral("Tahoma"));
+        // The face really drawn: fonts configured on another thread must still be in place
+        // before the first caption is measured.
+        if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+            QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
     }
 
     auto *calendar = window->findChild<QCalendarWidget *>();
@@ -700,5 +706,14 @@ void tst_MainWindow::calendarArrowsAreQtsOwn()
     }
 }
 
-QTEST_MAIN(tst_MainWindow)
+// Started the way the program starts: the fonts' configuration is read while the application
+// object connects to the display.
+int main(int argc, char *argv[])
+{
+    AppFonts::startLoading();
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_MainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow.moc"
