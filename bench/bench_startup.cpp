@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +58,8 @@ private:
 
 int runChild(int argc, char *argv[], const QByteArray &mode)
 {
+    if (mode == "main")
+        AppFonts::startLoading(); // as the program's main() does
     QApplication app(argc, argv);
     ReportFirstPaint watcher;
     if (mode == "main") {
@@ -96,7 +99,7 @@ private Q_SLOTS:
 
 private:
     qint64 start(const char *mode);
-    double measure(const char *mode);
+    void report(const char *mode);
     QTemporaryDir m_home;
     QMap<QByteArray, double> m_medians; // milliseconds
 };
@@ -106,6 +109,25 @@ void bench_Startup::initTestCase()
     QVERIFY(m_home.isValid());
     // The first start writes the region file; what is measured is every start after it.
     start("main");
+    // The cases take turns, start by start, so that a change in the machine's load while the
+    // benchmark runs weighs on all of them alike instead of on whichever ran at that moment.
+    // The order rotates, so no case always follows the same one, and each start waits for the
+    // display server and the system to finish with the process before it.
+    const QByteArray modes[] = {"main", "empty", "media"};
+    const int runs = qMax(25, qEnvironmentVariableIntValue("CALVENTO_BENCH_RUNS"));
+    QMap<QByteArray, QList<qint64>> samples;
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const QByteArray &mode = modes[(i + k) % 3];
+            QThread::msleep(100);
+            samples[mode].append(start(mode.constData()));
+        }
+    }
+    for (const QByteArray &mode : modes) {
+        QList<qint64> &times = samples[mode];
+        std::sort(times.begin(), times.end());
+        m_medians[mode] = times.at(times.size() / 2) / 1000.0;
+    }
 }
 
 qint64 bench_Startup::start(const char *mode)
@@ -133,31 +155,22 @@ qint64 bench_Startup::start(const char *mode)
 
 void bench_Startup::mainWindow()
 {
-    measure("main");
+    report("main");
 }
 
 void bench_Startup::emptyWindow()
 {
-    measure("empty");
+    report("empty");
 }
 
 void bench_Startup::emptyWindowWithSongPlayer()
 {
-    measure("media");
+    report("media");
 }
 
-// The median of many starts; the teardown of each process is not part of its figure.
-double bench_Startup::measure(const char *mode)
+void bench_Startup::report(const char *mode)
 {
-    const int runs = qMax(25, qEnvironmentVariableIntValue("CALVENTO_BENCH_RUNS"));
-    QList<qint64> samples;
-    for (int i = 0; i < runs; ++i)
-        samples.append(start(mode));
-    std::sort(samples.begin(), samples.end());
-    const double median = samples.at(samples.size() / 2) / 1000.0;
-    m_medians[mode] = median;
-    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
-    return median;
+    QTest::setBenchmarkResult(m_medians.value(mode), QTest::WalltimeMilliseconds);
 }
 
 void bench_Startup::cleanupTestCase()
