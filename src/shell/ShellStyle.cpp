@@ -8,21 +8,26 @@
 
 namespace {
 
-// Qt's own arrow pictures, in the sizes its common style offers.
+// Qt's own arrow pictures, in the sizes its common style offers: made into ready pixels when
+// the program is built, or read from Qt's resources by a build without them.
 QIcon builtInArrow(const char *direction)
 {
     QIcon icon;
     for (const int size : {16, 32}) {
-        const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
-                                 .arg(QLatin1String(direction))
-                                 .arg(size);
-        const QPixmap picture = BuiltInPicture::pixmap(path);
+        QPixmap picture = BuiltInPicture::pixmap(QStringLiteral(":/shell/art/arrow-%1-%2.pixels")
+                                                     .arg(QLatin1String(direction))
+                                                     .arg(size));
+        if (picture.isNull()) {
+            picture = BuiltInPicture::pixmap(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                    .arg(QLatin1String(direction))
+                    .arg(size));
+        }
         if (!picture.isNull())
             icon.addPixmap(picture);
     }
     return icon;
 }
-
 } // namespace
 
 ShellStyle::ShellStyle(QStyle *base)

@@ -53,22 +53,35 @@ void tst_BuiltInPicture::initTestCase()
 // A converter that drops the alpha, swaps channels or shifts lines shows a different window.
 void tst_BuiltInPicture::pixelsMatchTheirPicture_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const char *name : kPixelPictures)
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("pixels");
+    const QString art = QStringLiteral(":/shell/art/");
+    for (const char *name : kPixelPictures) {
+        QTest::newRow(name) << art + QLatin1String(name) + QStringLiteral(".png")
+                            << art + QLatin1String(name) + QStringLiteral(".pixels");
+    }
+    // The calendar's arrows, made from Qt's own pictures.
+    for (const char *arrow : {"left-16", "left-32", "right-16", "right-32"}) {
+        QTest::newRow(arrow) << QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+                                    QLatin1String(arrow) + QStringLiteral(".png")
+                             << art + QStringLiteral("arrow-") + QLatin1String(arrow) +
+                                    QStringLiteral(".pixels");
+    }
 }
 
 void tst_BuiltInPicture::pixelsMatchTheirPicture()
 {
-    QFETCH(QString, name);
-    const QString png = QStringLiteral(":/shell/art/") + name + QStringLiteral(".png");
-    const QImage ready = BuiltInPicture::image(png);
+    QFETCH(QString, picture);
+    QFETCH(QString, pixels);
     // Without the pixels every start would decode the picture again.
-    QVERIFY(QFile::exists(QStringLiteral(":/shell/art/") + name + QStringLiteral(".pixels")));
-    const QImage decoded(png);
+    QVERIFY(QFile::exists(pixels));
+    const QImage ready = BuiltInPicture::image(pixels);
+    const QImage decoded(picture);
     QVERIFY(!decoded.isNull());
     QCOMPARE(ready.format(), decoded.format());
     QCOMPARE(ready, decoded);
+    // Asked for by the picture's own name, the program gets the same.
+    QCOMPARE(BuiltInPicture::image(picture), decoded);
 }
 
 // Pictures with no pixels made for them are still read from their PNG.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // rawpicture <picture> <output>: writes a picture as ready pixels (a ".pixels" file) for
-// BuiltInPicture, so that the program copies it instead of decoding it on every start.
+// BuiltInPicture, so that the program copies it instead of decoding it on every start. A
+// picture may also be one of Qt's own, named by its resource path (":/qt-project.org/...").
 #include <QFile>
 #include <QImage>
+#include <QWidget>
 #include <QtEndian>
 
 #include <cstdio>
@@ -13,6 +15,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: rawpicture <picture> <output>\n");
         return 2;
     }
+    // Qt's own pictures live in QtWidgets' resources: naming one of its classes keeps the library,
+    // and with it those pictures, in the process.
+    if (!QWidget::staticMetaObject.className())
+        return 1;
     QImage picture(QString::fromLocal8Bit(argv[1]));
     if (picture.isNull()) {
         std::fprintf(stderr, "rawpicture: cannot read %s\n", argv[1]);
