@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AppFonts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
@@ -17,6 +18,8 @@ namespace {
 // bold face draws hardly heavier than the regular one at caption sizes; without it the bold is
 // made from the regular outlines, which reads as bold as the captions need.
 const char *const kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
+
+constexpr qreal kDefaultPoints = 8.25;
 
 // fontconfig parses some fifty configuration files before the first caption can be measured,
 // a few milliseconds that an empty window never pays. Nothing else needs the second core while
@@ -88,6 +91,10 @@ void AppFonts::install()
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
                                                              QStringLiteral("DejaVu Sans")});
     }
+    // What names no face of its own (message boxes, tooltips, menus, the calendar's year box)
+    // is drawn in the captions' Tahoma, as on the desktop the program was made for. The
+    // desktop's face would also cost the start-up a font that the main window never shows.
+    QApplication::setFont(AppFonts::tahoma(kDefaultPoints));
 }
 
 QFont AppFonts::tahoma(qreal pointSize, bool bold)

@@ -13,7 +13,8 @@ public:
     // for it to end.
     static void startLoading();
 
-    // Registers the substitutes; safe to call more than once.
+    // Registers the substitutes and makes Tahoma the application's font; safe to call more
+    // than once.
     static void install();
 
     // Tahoma at a point size such as 8.25, optionally bold.
