@@ -25,14 +25,22 @@ constexpr qreal kDefaultPoints = 8.25;
 // a few milliseconds that an empty window never pays. Nothing else needs the second core while
 // the display connection is made, so the parsing happens there. A second caller of FcInit()
 // does not wait for a first one but parses again, hence the join before Qt asks for fonts.
+//
+// FcInit() reads the environment, and getenv() is not safe against a setenv() or unsetenv() on
+// another thread. Qt's X11 and Wayland plugins take their launcher's start-up token out of the
+// environment while the application object is made, so with a token present fontconfig is left
+// to Qt's own time on the main thread.
 class ConfigLoader
 {
 public:
     void start()
     {
 #ifdef CALVENTO_HAVE_FONTCONFIG
-        if (!m_thread.joinable())
-            m_thread = std::thread([] { FcInit(); });
+        if (m_thread.joinable() || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")
+            || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) {
+            return;
+        }
+        m_thread = std::thread([] { FcInit(); });
 #endif
     }
     void wait()

@@ -9,8 +9,9 @@ class AppFonts
 {
 public:
     // Reads the system's font configuration on another thread, so that the work overlaps the
-    // connection to the display. Call before the application object exists; install() waits
-    // for it to end.
+    // connection to the display. Call before the application object exists and call install()
+    // right after it: until install() has waited for the thread, nothing may change the
+    // environment.
     static void startLoading();
 
     // Registers the substitutes and makes Tahoma the application's font; safe to call more

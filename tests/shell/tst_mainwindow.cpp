@@ -712,6 +712,7 @@ int main(int argc, char *argv[])
 {
     AppFonts::startLoading();
     QApplication app(argc, argv);
+    AppFonts::install(); // before init() changes the environment under the loading thread
     QTEST_SET_MAIN_SOURCE_PATH
     tst_MainWindow test;
     return QTest::qExec(&test, argc, argv);
