@@ -40,6 +40,8 @@ void FinalWindow::buildControls()
         StageControls::textLabel(this, QString(), QRect(176, 4, 416, 32), AppFonts::tahoma(12),
                                  Qt::AlignLeft | Qt::AlignVCenter, QColor(0xff, 0xe0, 0x7a));
     m_message->setObjectName(QStringLiteral("championMessage"));
+    // A drawn final names no champion, so the hint takes the message's place.
+    buildDrawHint(QRect(176, 4, 416, 32));
 
     const QFont team = AppFonts::tahoma(StageControls::kControlPoints, true);
     m_homeTeam = StageControls::textLabel(this, {}, QRect(8, kRowY, 168, 19), team,
@@ -127,9 +129,7 @@ void FinalWindow::open()
     m_homeScore->setEnabled(semisComplete);
     m_awayScore->setEnabled(semisComplete);
     m_loaded = true;
-    // A newly opened window starts with no message: a drawn final names nobody.
-    if (!updateChampionMessage())
-        m_message->clear();
+    updateChampionMessage();
 
     const bool decided =
         !KnockoutBracket::isUndecided(sides.home) && !KnockoutBracket::isUndecided(sides.away);
@@ -177,19 +177,8 @@ void FinalWindow::scoreTyped()
     updateChampionMessage();
 }
 
-bool FinalWindow::updateChampionMessage()
+void FinalWindow::updateChampionMessage()
 {
-    const KnockoutBracket::ChampionMessage message =
-        KnockoutBracket::championMessage(match(), scoreInBoxes());
-    switch (message.action) {
-    case KnockoutBracket::ChampionMessage::Clear:
-        m_message->clear();
-        return true;
-    case KnockoutBracket::ChampionMessage::Show:
-        m_message->setText(message.text);
-        return true;
-    case KnockoutBracket::ChampionMessage::Keep:
-        break;
-    }
-    return false;
+    m_message->setText(KnockoutBracket::championMessage(match(), scoreInBoxes()));
+    showDrawHint();
 }

@@ -34,8 +34,8 @@ private:
 
     ScorePair scoreInBoxes() const;
     void scoreTyped();
-    // False when the score leaves the message as it was (a draw).
-    bool updateChampionMessage();
+    // The champion's greeting while the score names one; the draw hint while it is level.
+    void updateChampionMessage();
 
     QuarterFinalsWindow &m_quarterFinals;
     QLabel *m_message = nullptr;

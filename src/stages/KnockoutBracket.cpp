@@ -27,18 +27,14 @@ int fieldsOf(Stage stage)
     return 2 * Catalogue::stage(stage).matches;
 }
 
-bool anyUnplayed(const QList<ScorePair> &scores)
-{
-    for (const ScorePair &score : scores) {
-        if (score.home == kDash || score.away == kDash)
-            return true;
-    }
-    return false;
-}
-
 ScorePair scoreAt(const QList<ScorePair> &scores, qsizetype index)
 {
     return index < scores.size() ? scores.at(index) : ScorePair::unplayed();
+}
+
+KnockoutMatch matchAt(const QList<KnockoutMatch> &sides, qsizetype index)
+{
+    return index < sides.size() ? sides.at(index) : KnockoutMatch();
 }
 
 } // namespace
@@ -68,7 +64,8 @@ bool KnockoutBracket::isPairing(const QString &label)
 
 bool KnockoutBracket::isUndecided(const QString &label)
 {
-    return label.contains(QStringLiteral("Winner")) || isPairing(label);
+    return label.trimmed().isEmpty() || label.contains(QStringLiteral("Winner")) ||
+           isPairing(label);
 }
 
 bool KnockoutBracket::isPlayed(const ScorePair &score)
@@ -76,15 +73,38 @@ bool KnockoutBracket::isPlayed(const ScorePair &score)
     return score.home != kDash && score.away != kDash;
 }
 
+bool KnockoutBracket::isDrawn(const ScorePair &score)
+{
+    return isPlayed(score) &&
+           GroupStandings::scoreValue(score.home) == GroupStandings::scoreValue(score.away);
+}
+
 KnockoutDecision KnockoutBracket::decide(const KnockoutMatch &match, const ScorePair &score)
 {
+    if (!isPlayed(score))
+        return {};
     const int home = GroupStandings::scoreValue(score.home);
     const int away = GroupStandings::scoreValue(score.away);
+    KnockoutDecision decision;
     if (home > away)
-        return {true, match.home, match.away};
-    if (away > home)
-        return {true, match.away, match.home};
-    return {};
+        decision = {true, match.home, match.away};
+    else if (away > home)
+        decision = {true, match.away, match.home};
+    // "Portugal or England" is no team to send through.
+    if (!decision.decided || isUndecided(decision.winner))
+        return {};
+    return decision;
+}
+
+bool KnockoutBracket::allDecided(const QList<KnockoutMatch> &sides, const QList<ScorePair> &scores)
+{
+    if (scores.isEmpty())
+        return false;
+    for (qsizetype k = 0; k < scores.size(); ++k) {
+        if (!decide(matchAt(sides, k), scores.at(k)).decided)
+            return false;
+    }
+    return true;
 }
 
 QString KnockoutBracket::championText(const QString &team)
@@ -92,22 +112,25 @@ QString KnockoutBracket::championText(const QString &team)
     return QStringLiteral("Congratulations ") + team + QStringLiteral(", Euro 2004 Champions.");
 }
 
-KnockoutBracket::ChampionMessage KnockoutBracket::championMessage(const KnockoutMatch &match,
-                                                                  const ScorePair &score)
+QString KnockoutBracket::championMessage(const KnockoutMatch &match, const ScorePair &score)
 {
-    if (!isPlayed(score))
-        return {ChampionMessage::Clear, QString()};
     const KnockoutDecision decision = decide(match, score);
-    if (!decision.decided)
-        return {ChampionMessage::Keep, QString()};
-    return {ChampionMessage::Show, championText(decision.winner)};
+    return decision.decided ? championText(decision.winner) : QString();
 }
 
-KnockoutBracket::StageState KnockoutBracket::stateFor(int enteredScores, int fields)
+QString KnockoutBracket::drawHint()
 {
-    if (enteredScores == fields)
-        return StageState::Locked;
-    return enteredScores < fields ? StageState::Open : StageState::Unchanged;
+    // The boxes take one character each, so the example is what the user types.
+    return QStringLiteral("A drawn match needs a winner: type the score after extra time and "
+                          "penalties (2-2, then 4-3 on penalties: type 6 and 5).");
+}
+
+KnockoutBracket::StageState KnockoutBracket::stateFor(int enteredScores, int fields,
+                                                      bool allDecided)
+{
+    if (enteredScores > fields)
+        return StageState::Unchanged;
+    return enteredScores == fields && allDecided ? StageState::Locked : StageState::Open;
 }
 
 KnockoutBracket::KnockoutBracket(TournamentStorage storage, AppSettings settings)
@@ -149,13 +172,13 @@ bool KnockoutBracket::semiFinalsComplete() const
     return m_settings.get(Setting::SemisComplete, kNo) == kYes;
 }
 
-int KnockoutBracket::quarterFinalCount() const
+Result<int> KnockoutBracket::quarterFinalCount() const
 {
     return m_storage.countEnteredScores(
         {TournamentStorage::stageResultsName(Stage::QuarterFinals)});
 }
 
-int KnockoutBracket::semiFinalCount() const
+Result<int> KnockoutBracket::semiFinalCount() const
 {
     return m_storage.countEnteredScores({TournamentStorage::stageResultsName(Stage::SemiFinals)});
 }
@@ -164,17 +187,19 @@ KnockoutBracket::Outcome KnockoutBracket::saveQuarterFinals(const QList<Knockout
                                                             const QList<ScorePair> &scores)
 {
     QStringList errors;
-    for (int k = 0; k < kQuarterFinals && k < sides.size() && k < scores.size(); ++k) {
-        const KnockoutDecision decision = decide(sides.at(k), scores.at(k));
-        // A draw leaves the key as it was: absent, or an earlier decision.
+    // The key follows the score on screen: a draw or a dash takes an earlier winner away.
+    for (int k = 0; k < kQuarterFinals; ++k) {
+        const KnockoutDecision decision = decide(matchAt(sides, k), scoreAt(scores, k));
         if (decision.decided)
             save(kQuarterWinners[k], decision.winner, errors);
+        else
+            remove(kQuarterWinners[k], errors);
     }
-    if (!anyUnplayed(scores))
+    if (allDecided(sides, scores))
         save(Setting::QuartersComplete, kYes, errors);
     writeFile(Stage::QuarterFinals, scores, errors);
 
-    Outcome outcome = refreshQuarterFinals(scores);
+    Outcome outcome = refreshQuarterFinals(sides, scores);
     outcome.errors = errors + outcome.errors;
     return outcome;
 }
@@ -183,18 +208,21 @@ KnockoutBracket::Outcome KnockoutBracket::saveSemiFinals(const QList<KnockoutMat
                                                          const QList<ScorePair> &scores)
 {
     QStringList errors;
-    for (int k = 0; k < kSemiFinals && k < sides.size() && k < scores.size(); ++k) {
-        const KnockoutDecision decision = decide(sides.at(k), scores.at(k));
+    for (int k = 0; k < kSemiFinals; ++k) {
+        const KnockoutDecision decision = decide(matchAt(sides, k), scoreAt(scores, k));
         if (decision.decided) {
             save(kSemiKeys[k].winner, decision.winner, errors);
             save(kSemiKeys[k].loser, decision.loser, errors);
+        } else {
+            remove(kSemiKeys[k].winner, errors);
+            remove(kSemiKeys[k].loser, errors);
         }
     }
-    if (!anyUnplayed(scores))
+    if (allDecided(sides, scores))
         save(Setting::SemisComplete, kYes, errors);
     writeFile(Stage::SemiFinals, scores, errors);
 
-    Outcome outcome = refreshSemiFinals(scores);
+    Outcome outcome = refreshSemiFinals(sides, scores);
     outcome.errors = errors + outcome.errors;
     return outcome;
 }
@@ -205,14 +233,24 @@ QStringList KnockoutBracket::saveFinal(const KnockoutMatch &sides, const ScorePa
     const KnockoutDecision decision = decide(sides, score);
     if (decision.decided)
         save(Setting::Champion, decision.winner, errors);
+    else
+        remove(Setting::Champion, errors);
     writeFile(Stage::Final, {score}, errors);
     return errors;
 }
 
-KnockoutBracket::Outcome KnockoutBracket::refreshQuarterFinals(const QList<ScorePair> &scores)
+KnockoutBracket::Outcome KnockoutBracket::refreshQuarterFinals(const QList<KnockoutMatch> &sides,
+                                                               const QList<ScorePair> &scores)
 {
     Outcome outcome;
-    outcome.state = stateFor(quarterFinalCount(), fieldsOf(Stage::QuarterFinals));
+    const Result<int> count = quarterFinalCount();
+    if (!count) {
+        // A file that cannot be read is no reason to wipe the rounds after it.
+        outcome.errors.append(count.error());
+        return outcome;
+    }
+    outcome.state =
+        stateFor(count.value(), fieldsOf(Stage::QuarterFinals), allDecided(sides, scores));
     if (outcome.state != StageState::Open)
         return outcome;
 
@@ -220,36 +258,41 @@ KnockoutBracket::Outcome KnockoutBracket::refreshQuarterFinals(const QList<Score
     save(Setting::QuartersComplete, kNo, errors);
     save(Setting::SemisComplete, kNo, errors);
     for (int k = 0; k < kQuarterFinals; ++k) {
-        if (!isPlayed(scoreAt(scores, k)))
+        if (!decide(matchAt(sides, k), scoreAt(scores, k)).decided)
             remove(kQuarterWinners[k], errors);
     }
     for (const Setting setting :
          {Setting::SemiLoser1, Setting::SemiLoser2, Setting::SemiWinner1, Setting::SemiWinner2})
         remove(setting, errors);
-    for (const Stage stage : {Stage::SemiFinals, Stage::ThirdPlace, Stage::Final})
+    for (const Stage stage : {Stage::SemiFinals, Stage::ThirdPlace})
         resetFile(stage, errors);
+    resetFinal(errors);
     return outcome;
 }
 
-KnockoutBracket::Outcome KnockoutBracket::refreshSemiFinals(const QList<ScorePair> &scores)
+KnockoutBracket::Outcome KnockoutBracket::refreshSemiFinals(const QList<KnockoutMatch> &sides,
+                                                            const QList<ScorePair> &scores)
 {
     Outcome outcome;
-    outcome.state = stateFor(semiFinalCount(), fieldsOf(Stage::SemiFinals));
+    const Result<int> count = semiFinalCount();
+    if (!count) {
+        outcome.errors.append(count.error());
+        return outcome;
+    }
+    outcome.state = stateFor(count.value(), fieldsOf(Stage::SemiFinals), allDecided(sides, scores));
     if (outcome.state != StageState::Open)
         return outcome;
 
     QStringList &errors = outcome.errors;
     save(Setting::SemisComplete, kNo, errors);
-    if (!isPlayed(scoreAt(scores, 0))) {
-        remove(Setting::SemiWinner1, errors);
-        remove(Setting::SemiLoser1, errors);
+    for (int k = 0; k < kSemiFinals; ++k) {
+        if (!decide(matchAt(sides, k), scoreAt(scores, k)).decided) {
+            remove(kSemiKeys[k].loser, errors);
+            remove(kSemiKeys[k].winner, errors);
+        }
     }
-    if (!isPlayed(scoreAt(scores, 1))) {
-        remove(Setting::SemiLoser2, errors);
-        remove(Setting::SemiWinner2, errors);
-    }
-    for (const Stage stage : {Stage::ThirdPlace, Stage::Final})
-        resetFile(stage, errors);
+    resetFile(Stage::ThirdPlace, errors);
+    resetFinal(errors);
     return outcome;
 }
 
@@ -274,7 +317,7 @@ QStringList KnockoutBracket::unlockQuarterFinals()
 QStringList KnockoutBracket::unlockSemiFinals()
 {
     QStringList errors;
-    resetFile(Stage::Final, errors);
+    resetFinal(errors);
     save(Setting::SemisComplete, kNo, errors);
     return errors;
 }
@@ -299,6 +342,12 @@ void KnockoutBracket::resetFile(Stage stage, QStringList &errors)
     m_storage
         .resetResults(TournamentStorage::stageResultsName(stage), Catalogue::stage(stage).matches)
         .addErrorTo(errors);
+}
+
+void KnockoutBracket::resetFinal(QStringList &errors)
+{
+    resetFile(Stage::Final, errors);
+    remove(Setting::Champion, errors);
 }
 
 void KnockoutBracket::writeFile(Stage stage, const QList<ScorePair> &scores, QStringList &errors)

@@ -21,7 +21,9 @@ struct KnockoutMatch
     bool operator==(const KnockoutMatch &) const = default;
 };
 
-// Who went through and who went out; both empty when the scores decide nothing.
+// Who went through and who went out; both empty when the scores decide nothing. A knockout match
+// needs a winner: a drawn score decides nothing until it is the score after extra time and
+// penalties.
 struct KnockoutDecision
 {
     bool decided = false;
@@ -39,23 +41,15 @@ public:
     static constexpr int kGroupsPlayed = 48;
 
     enum class StageState {
-        Open,      // fewer scores entered: boxes enabled, everything later cleared
-        Locked,    // every score entered: boxes disabled, unlock button shown
-        Unchanged, // more fields than the file should hold: nothing is decided
+        Open,      // a match undecided (unplayed or drawn): boxes enabled, everything later cleared
+        Locked,    // every match decided: boxes disabled, unlock button shown
+        Unchanged, // more fields than the file should hold, or a file that cannot be read:
+                   // nothing is decided or cleared
     };
     struct Outcome
     {
         StageState state = StageState::Unchanged;
         QStringList errors; // every step ran; these failed, in order
-    };
-
-    // What a saved final score does to the champion message.
-    struct ChampionMessage
-    {
-        enum Action { Clear, Show, Keep };
-        Action action = Keep;
-        QString text; // with Show
-        bool operator==(const ChampionMessage &) const = default;
     };
 
     // A1 v B2, B1 v A2, C1 v D2, D1 v C2.
@@ -67,15 +61,23 @@ public:
     static QString pairing(const KnockoutMatch &match);
     // A semi-final label still waiting for a quarter-final (its game cannot be played yet).
     static bool isPairing(const QString &label);
-    // A final label that names no team yet ("Winner Semifinal P1" or a pairing).
+    // A label that names no team yet ("Winner Semifinal P1", a pairing, nothing at all).
     static bool isUndecided(const QString &label);
 
     static bool isPlayed(const ScorePair &score);
-    // Higher score value wins; equal values (a draw, two dashes, two empty boxes) decide nothing.
+    // Both scores typed and level: the match still needs its extra time and penalties.
+    static bool isDrawn(const ScorePair &score);
+    // Both scores typed, the higher value wins; a dash, a draw or a side that is no team yet
+    // decides nothing.
     static KnockoutDecision decide(const KnockoutMatch &match, const ScorePair &score);
+    static bool allDecided(const QList<KnockoutMatch> &sides, const QList<ScorePair> &scores);
     static QString championText(const QString &team);
-    static ChampionMessage championMessage(const KnockoutMatch &match, const ScorePair &score);
-    static StageState stateFor(int enteredScores, int fields);
+    // The final's message for its score: the champion's greeting, or nothing while undecided.
+    static QString championMessage(const KnockoutMatch &match, const ScorePair &score);
+    // What the stage window says while a match is drawn.
+    static QString drawHint();
+    // enteredScores: fields of the stage's file that are not "-".
+    static StageState stateFor(int enteredScores, int fields, bool allDecided);
 
     explicit KnockoutBracket(TournamentStorage storage = TournamentStorage(),
                              AppSettings settings = AppSettings());
@@ -88,9 +90,10 @@ public:
     bool quarterFinalsComplete() const;
     bool semiFinalsComplete() const;
 
-    // Score fields that are not "-" in 4tos.res and semi.res.
-    int quarterFinalCount() const;
-    int semiFinalCount() const;
+    // Score fields that are not "-" in 4tos.res and semi.res; an error when the file cannot be
+    // read whole.
+    Result<int> quarterFinalCount() const;
+    Result<int> semiFinalCount() const;
 
     // A changed score: the winners it decides, the stage's result file and the refresh. The
     // window re-opens the later windows after this returns, so they read the cleared state.
@@ -99,10 +102,10 @@ public:
     // The final has no lock; the champion message follows the score.
     QStringList saveFinal(const KnockoutMatch &sides, const ScorePair &score);
 
-    // Locks the stage when every score is in, otherwise clears what comes after it. `scores`
-    // are the texts of the stage's boxes.
-    Outcome refreshQuarterFinals(const QList<ScorePair> &scores);
-    Outcome refreshSemiFinals(const QList<ScorePair> &scores);
+    // Locks the stage when every match is decided, otherwise clears what comes after it and the
+    // winners of the undecided matches. `sides` and `scores` are what the stage's rows show.
+    Outcome refreshQuarterFinals(const QList<KnockoutMatch> &sides, const QList<ScorePair> &scores);
+    Outcome refreshSemiFinals(const QList<KnockoutMatch> &sides, const QList<ScorePair> &scores);
 
     // The earlier stage is not finished: every score of the stage back to "-", saved, with
     // the refresh. The boxes then stay disabled whatever the returned state says.
@@ -118,6 +121,8 @@ private:
     void save(Setting setting, const QString &value, QStringList &errors);
     void remove(Setting setting, QStringList &errors);
     void resetFile(Stage stage, QStringList &errors);
+    // The final back to dashes, and with it the champion it named.
+    void resetFinal(QStringList &errors);
     void writeFile(Stage stage, const QList<ScorePair> &scores, QStringList &errors);
 
     TournamentStorage m_storage;

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, const QImage &background,
                                          const QSize &size, const QString &name, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -149,6 +151,25 @@ void KnockoutStageWindow::buildUnlock(const QRect &button, const QRect &label, c
     showUnlock(false);
 }
 
+void KnockoutStageWindow::buildDrawHint(const QRect &place)
+{
+    m_drawHint =
+        StageControls::textLabel(this, KnockoutBracket::drawHint(), place,
+                                 AppFonts::tahoma(StageControls::kControlPoints, true),
+                                 Qt::AlignLeft | Qt::AlignVCenter, StageControls::noticeColour());
+    m_drawHint->setObjectName(QStringLiteral("drawHint"));
+    m_drawHint->setWordWrap(true);
+    m_drawHint->hide();
+}
+
+void KnockoutStageWindow::showDrawHint()
+{
+    if (!m_drawHint)
+        return;
+    const QList<ScorePair> scores = scoresInBoxes();
+    m_drawHint->setVisible(std::any_of(scores.begin(), scores.end(), &KnockoutBracket::isDrawn));
+}
+
 QList<ScorePair> KnockoutStageWindow::scoresInBoxes() const
 {
     QList<ScorePair> scores;
@@ -162,6 +183,7 @@ void KnockoutStageWindow::follow(KnockoutBracket::StageState state)
     // More fields than the file should hold decide nothing: the window stays as it is.
     if (state != KnockoutBracket::StageState::Unchanged)
         lock(state == KnockoutBracket::StageState::Locked);
+    showDrawHint();
 }
 
 void KnockoutStageWindow::lock(bool locked)

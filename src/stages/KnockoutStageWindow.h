@@ -74,6 +74,10 @@ protected:
 
     // The unlock button and its label, hidden until the stage is complete.
     void buildUnlock(const QRect &button, const QRect &label, const QString &text);
+    // Where the window says that a drawn match still needs its winner; shown only then.
+    void buildDrawHint(const QRect &place);
+    // Shows or hides the draw hint for the scores in the boxes.
+    void showDrawHint();
 
     QList<ScorePair> scoresInBoxes() const;
     // Follows a save or refresh: locked, open, or (more fields than expected) as it was.
@@ -96,6 +100,7 @@ protected:
     QList<StageFixtureRow> m_rows;
     QPushButton *m_unlock = nullptr;
     QLabel *m_unlockLabel = nullptr;
+    QLabel *m_drawHint = nullptr;
 };
 
 template<typename Window>
@@ -103,10 +108,8 @@ void KnockoutStageWindow::connectRow(const StageFixtureRow &row, int fixture, St
                                      void (Window::*onScore)())
 {
     auto *window = static_cast<Window *>(this);
-    for (ScoreBox *box : {row.homeScore, row.awayScore}) {
-        box->setEmptiesFirst(true);
+    for (ScoreBox *box : {row.homeScore, row.awayScore})
         connect(box, &ScoreBox::scoreTyped, window, onScore);
-    }
     const auto current = [this, fixture] { return m_rows.at(fixture); };
     connect(row.stadium, &PictureButton::clicked, this,
             [this, current] { openStadium(current().stadium->text()); });

@@ -75,6 +75,8 @@ void QuarterFinalsWindow::buildControls()
     buildUnlock(QRect(8, 150, 21, 21), QRect(35, 150, 220, 21),
                 QStringLiteral("Unlock Quarter-Finals results"));
     connect(m_unlock, &QPushButton::clicked, this, &QuarterFinalsWindow::unlockClicked);
+    // A drawn match keeps the stage open, so the unlock button's place is free.
+    buildDrawHint(QRect(8, 150, 584, 21));
 }
 
 void QuarterFinalsWindow::buildFixtureRow(int index)
@@ -199,7 +201,7 @@ void QuarterFinalsWindow::scoreTyped()
 void QuarterFinalsWindow::refresh()
 {
     const KnockoutBracket::Outcome outcome =
-        KnockoutBracket().refreshQuarterFinals(scoresInBoxes());
+        KnockoutBracket().refreshQuarterFinals(sides(), scoresInBoxes());
     reopenLaterWindows();
     follow(outcome.state);
 }

@@ -24,10 +24,8 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     switch (effect.kind) {
     case ScoreEntry::KeyEffect::Replace:
         event->accept();
-        if (m_emptiesFirst && !text().isEmpty() && !effect.text.isEmpty()) {
-            clear();
-            Q_EMIT scoreTyped();
-        }
+        if (effect.text == text())
+            return;
         setText(effect.text);
         Q_EMIT scoreTyped();
         return;

@@ -11,19 +11,12 @@ class ScoreBox : public QLineEdit
 public:
     explicit ScoreBox(QWidget *parent = nullptr);
 
-    // A key first empties the box and that change counts on its own, then the typed character
-    // lands: the knockout windows save both, so an unlocked stage completes on the empty box and
-    // takes the new score after it.
-    void setEmptiesFirst(bool emptiesFirst) { m_emptiesFirst = emptiesFirst; }
-
 Q_SIGNALS:
-    // Every accepted key, also one that leaves the text as it was: the user has entered a score.
+    // A key changed the score: one signal for the new text, never for a passing empty box, and
+    // none for a key that leaves the text as it was.
     void scoreTyped();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-
-private:
-    bool m_emptiesFirst = false;
 };

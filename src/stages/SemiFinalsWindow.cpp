@@ -38,6 +38,8 @@ void SemiFinalsWindow::buildControls()
     buildUnlock(QRect(200, 10, 21, 21), QRect(227, 10, 200, 21),
                 QStringLiteral("Unlock Semifinals results"));
     connect(m_unlock, &QPushButton::clicked, this, &SemiFinalsWindow::unlockClicked);
+    // Beside the title too: a drawn semi-final keeps the stage open, so the unlock is hidden.
+    buildDrawHint(QRect(200, 4, 392, 32));
 
     for (int i = 0; i < kFixtures; ++i)
         buildFixtureRow(i);
@@ -175,7 +177,8 @@ void SemiFinalsWindow::takeFocusBack()
 
 void SemiFinalsWindow::refresh()
 {
-    const KnockoutBracket::Outcome outcome = KnockoutBracket().refreshSemiFinals(scoresInBoxes());
+    const KnockoutBracket::Outcome outcome =
+        KnockoutBracket().refreshSemiFinals(sides(), scoresInBoxes());
     m_quarterFinals.reopenFinal();
     follow(outcome.state);
 }

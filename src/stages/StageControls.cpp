@@ -30,6 +30,11 @@ QColor StageControls::linkColour()
     return {0xff, 0xd8, 0x6b};
 }
 
+QColor StageControls::noticeColour()
+{
+    return {0xff, 0xb0, 0x8a};
+}
+
 QLabel *StageControls::textLabel(QWidget *parent, const QString &text, const QRect &place,
                                  const QFont &font, Qt::Alignment alignment, const QColor &colour)
 {

@@ -22,6 +22,8 @@ public:
     static constexpr qreal kControlPoints = 8.25;
     static QColor textColour();
     static QColor linkColour();
+    // Text that asks the user to act, such as a drawn knockout match.
+    static QColor noticeColour();
 
     static QLabel *textLabel(QWidget *parent, const QString &text, const QRect &place,
                              const QFont &font, Qt::Alignment alignment,

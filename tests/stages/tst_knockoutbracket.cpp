@@ -15,7 +15,6 @@ using Keys = QStringList;
 Q_DECLARE_METATYPE(ScorePair)
 Q_DECLARE_METATYPE(KnockoutDecision)
 Q_DECLARE_METATYPE(KnockoutMatch)
-Q_DECLARE_METATYPE(KnockoutBracket::ChampionMessage)
 Q_DECLARE_METATYPE(KnockoutBracket::StageState)
 
 namespace {
@@ -112,7 +111,8 @@ private Q_SLOTS:
     void clearStages();
     void unlockQuarterFinals();
     void unlockSemiFinals();
-    void extraFieldsChangeNothing();
+    void oddFilesChangeNothing_data();
+    void oddFilesChangeNothing();
     void failedStepsDoNotStopTheCascade();
 };
 
@@ -170,9 +170,9 @@ void TestKnockoutBracket::decide_data()
     QTest::newRow("both unplayed") << "-"
                                    << "-" << none;
     QTest::newRow("score against dash") << "2"
-                                        << "-" << homeWins;
+                                        << "-" << none;
     QTest::newRow("dash against score") << "-"
-                                        << "1" << awayWins;
+                                        << "1" << none;
     QTest::newRow("both empty") << ""
                                 << "" << none;
     QTest::newRow("empty against score") << ""
@@ -189,48 +189,55 @@ void TestKnockoutBracket::decide_data()
                                          << "0" << none;
 }
 
-// Catches text comparison ("10" < "9"), letters read as goals, and draws naming a winner.
+// Catches text comparison ("10" < "9"), letters read as goals, draws or half-played matches
+// naming a winner, and "Portugal or England" sent through as if it were a team.
 void TestKnockoutBracket::decide()
 {
     QFETCH(QString, home);
     QFETCH(QString, away);
     QFETCH(KnockoutDecision, decision);
     QCOMPARE(KnockoutBracket::decide({"Portugal", "England"}, {home, away}), decision);
+    const KnockoutMatch pending{"Portugal or England", "Sweden"};
+    const KnockoutDecision forPending = KnockoutBracket::decide(pending, {home, away});
+    QVERIFY(!forPending.decided || forPending.winner == u"Sweden");
 }
 
 void TestKnockoutBracket::championMessage_data()
 {
-    using M = KnockoutBracket::ChampionMessage;
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("away");
-    QTest::addColumn<M>("message");
-    QTest::newRow("home champion")
-        << "2"
-        << "1" << M{M::Show, "Congratulations Portugal, Euro 2004 Champions."};
-    QTest::newRow("away champion")
-        << "0"
-        << "1" << M{M::Show, "Congratulations Greece, Euro 2004 Champions."};
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("home champion") << "2"
+                                   << "1"
+                                   << "Congratulations Portugal, Euro 2004 Champions." << false;
+    QTest::newRow("away champion") << "0"
+                                   << "1"
+                                   << "Congratulations Greece, Euro 2004 Champions." << false;
     QTest::newRow("emptied box counts 0")
         << ""
-        << "1" << M{M::Show, "Congratulations Greece, Euro 2004 Champions."};
-    QTest::newRow("draw keeps the message") << "1"
-                                            << "1" << M{M::Keep, QString()};
-    QTest::newRow("both empty keeps it") << ""
-                                         << "" << M{M::Keep, QString()};
-    QTest::newRow("home unplayed clears") << "-"
-                                          << "1" << M{M::Clear, QString()};
-    QTest::newRow("away unplayed clears") << "3"
-                                          << "-" << M{M::Clear, QString()};
+        << "1"
+        << "Congratulations Greece, Euro 2004 Champions." << false;
+    QTest::newRow("draw names nobody") << "1"
+                                       << "1" << QString() << true;
+    QTest::newRow("both empty") << ""
+                                << "" << QString() << true;
+    QTest::newRow("home unplayed") << "-"
+                                   << "1" << QString() << false;
+    QTest::newRow("away unplayed") << "3"
+                                   << "-" << QString() << false;
 }
 
-// Catches a dash read as 0 (naming a champion of an unplayed final) and a draw clearing the text.
+// Catches a dash read as 0 (naming a champion of an unplayed final) and a drawn final greeting a
+// champion the score does not name.
 void TestKnockoutBracket::championMessage()
 {
-    using M = KnockoutBracket::ChampionMessage;
     QFETCH(QString, home);
     QFETCH(QString, away);
-    QFETCH(M, message);
+    QFETCH(QString, message);
+    QFETCH(bool, drawn);
     QCOMPARE(KnockoutBracket::championMessage({"Portugal", "Greece"}, {home, away}), message);
+    QCOMPARE(KnockoutBracket::isDrawn({home, away}), drawn);
     QCOMPARE(KnockoutBracket::championText("Greece"),
              QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
 }
@@ -245,6 +252,7 @@ void TestKnockoutBracket::labels_data()
     QTest::newRow("half pairing") << " or Sweden" << true << true;
     QTest::newRow("final placeholder") << "Winner Semifinal P1" << false << true;
     QTest::newRow("or inside a word") << "Corfu" << false << false;
+    QTest::newRow("nobody") << "" << false << true;
 }
 
 // Catches a game image offered for a match whose sides are not known yet.
@@ -339,7 +347,7 @@ void TestKnockoutBracket::saveQuarterFinals_data()
 
     QTest::newRow("all unplayed clears the bracket")
         << kFullBracket << Scores(4, ScorePair::unplayed()) << S::Open
-        << Keys{"1/8/Complete=No", "fina/P1=Portugal", "semi/Complete=No"} << true;
+        << Keys{"1/8/Complete=No", "semi/Complete=No"} << true;
     QTest::newRow("score against dash leaves no winner")
         << Keys{} << Scores{{"2", "-"}, {"-", "-"}, {"-", "-"}, {"-", "-"}} << S::Open
         << Keys{"1/8/Complete=No", "semi/Complete=No"} << true;
@@ -348,25 +356,38 @@ void TestKnockoutBracket::saveQuarterFinals_data()
         << Keys{"1/8/Complete=No", "1/8/P1=Portugal", "semi/Complete=No"} << true;
     QTest::newRow("dash removes an earlier winner")
         << kFullBracket << Scores{{"2", "1"}, {"-", "3"}, {"0", "1"}, {"4", "0"}} << S::Open
-        << Keys{"1/8/Complete=No",       "1/8/P1=Portugal",  "1/8/P3=Netherlands",
-                "1/8/P4=Czech Republic", "fina/P1=Portugal", "semi/Complete=No"}
+        << Keys{"1/8/Complete=No", "1/8/P1=Portugal", "1/8/P3=Netherlands", "1/8/P4=Czech Republic",
+                "semi/Complete=No"}
         << true;
     QTest::newRow("eighth score locks")
         << Keys{"1/8/Complete=No", "semi/Complete=No"}
-        << Scores{{"2", "1"}, {"0", "1"}, {"1", "1"}, {"", "3"}} << S::Locked
-        << Keys{"1/8/Complete=Yes", "1/8/P1=Portugal", "1/8/P2=Greece", "1/8/P4=Denmark",
+        << Scores{{"2", "1"}, {"0", "1"}, {"1", "0"}, {"", "3"}} << S::Locked
+        << Keys{"1/8/Complete=Yes", "1/8/P1=Portugal", "1/8/P2=Greece",
+                "1/8/P3=Sweden",    "1/8/P4=Denmark",  "semi/Complete=No"}
+        << false;
+    // Portugal 2-2 England: every box filled, but nobody may go through on it.
+    QTest::newRow("eighth score drawn stays open")
+        << kFullBracket << Scores{{"2", "2"}, {"0", "1"}, {"1", "0"}, {"0", "1"}} << S::Open
+        << Keys{"1/8/Complete=No", "1/8/P2=Greece", "1/8/P3=Sweden", "1/8/P4=Denmark",
                 "semi/Complete=No"}
-        << false;
-    // A draw names nobody, so the winner of the earlier score stays.
-    QTest::newRow("draw keeps the earlier winner")
+        << true;
+    // A corrected score that is now level takes the earlier winner away.
+    QTest::newRow("draw removes the earlier winner")
         << Keys{"1/8/P3=Netherlands"} << Scores{{"2", "1"}, {"0", "1"}, {"1", "1"}, {"1", "0"}}
-        << S::Locked
-        << Keys{"1/8/Complete=Yes", "1/8/P1=Portugal", "1/8/P2=Greece", "1/8/P3=Netherlands",
-                "1/8/P4=Czech Republic"}
+        << S::Open
+        << Keys{"1/8/Complete=No", "1/8/P1=Portugal", "1/8/P2=Greece", "1/8/P4=Czech Republic",
+                "semi/Complete=No"}
+        << true;
+    QTest::newRow("a correction rewrites the winner")
+        << kFullBracket << Scores{{"1", "2"}, {"0", "1"}, {"1", "0"}, {"0", "1"}} << S::Locked
+        << Keys{"1/8/Complete=Yes",        "1/8/P1=England",  "1/8/P2=Greece",
+                "1/8/P3=Sweden",           "1/8/P4=Denmark",  "semi/Complete=Yes",
+                "semi/P1W=Portugal",       "semi/P1L=Sweden", "semi/P2W=France",
+                "semi/P2L=Czech Republic", "fina/P1=Portugal"}
         << false;
-    QTest::newRow("letters fill the stage")
-        << Keys{} << Scores{{"a", "b"}, {"x", "1"}, {"", ""}, {"?", "0"}} << S::Locked
-        << Keys{"1/8/Complete=Yes", "1/8/P2=Greece"} << false;
+    QTest::newRow("letters decide nothing")
+        << Keys{} << Scores{{"a", "b"}, {"x", "1"}, {"", ""}, {"?", "0"}} << S::Open
+        << Keys{"1/8/Complete=No", "1/8/P2=Greece", "semi/Complete=No"} << true;
 }
 
 // Catches winners of unfinished fixtures surviving, a stage locking with a gap, and later
@@ -412,14 +433,12 @@ void TestKnockoutBracket::saveSemiFinals_data()
         << false;
     QTest::newRow("one semi-final open")
         << kFullBracket << Scores{{"2", "1"}, {"-", "1"}} << S::Open
-        << quarters +
-               Keys{"semi/Complete=No", "semi/P1W=Portugal", "semi/P1L=Sweden", "fina/P1=Portugal"}
-        << true;
-    QTest::newRow("draw writes nothing") << quarters << Scores{{"1", "1"}, {"", ""}} << S::Locked
-                                         << quarters + Keys{"semi/Complete=Yes"} << false;
+        << quarters + Keys{"semi/Complete=No", "semi/P1W=Portugal", "semi/P1L=Sweden"} << true;
+    QTest::newRow("draws take nobody to the final")
+        << kFullBracket << Scores{{"1", "1"}, {"", ""}} << S::Open
+        << quarters + Keys{"semi/Complete=No"} << true;
     QTest::newRow("all unplayed") << kFullBracket << Scores(2, ScorePair::unplayed()) << S::Open
-                                  << quarters + Keys{"semi/Complete=No", "fina/P1=Portugal"}
-                                  << true;
+                                  << quarters + Keys{"semi/Complete=No"} << true;
 }
 
 // Catches loser keys left behind, the quarter-final keys touched by a semi-final, and the final
@@ -456,15 +475,14 @@ void TestKnockoutBracket::saveFinal_data()
     QTest::newRow("home champion") << Keys{} << ScorePair{"2", "1"} << Keys{"fina/P1=Portugal"};
     QTest::newRow("emptied box names the away side")
         << Keys{"fina/P1=Portugal"} << ScorePair{"", "1"} << Keys{"fina/P1=Greece"};
-    QTest::newRow("draw keeps the champion")
-        << Keys{"fina/P1=Greece"} << ScorePair{"1", "1"} << Keys{"fina/P1=Greece"};
-    QTest::newRow("unplayed keeps the champion")
-        << Keys{"fina/P1=Greece"} << ScorePair::unplayed() << Keys{"fina/P1=Greece"};
-    QTest::newRow("unplayed side still decides the key")
-        << Keys{} << ScorePair{"-", "1"} << Keys{"fina/P1=Greece"};
+    QTest::newRow("draw crowns nobody") << Keys{"fina/P1=Greece"} << ScorePair{"1", "1"} << Keys{};
+    QTest::newRow("unplayed crowns nobody")
+        << Keys{"fina/P1=Greece"} << ScorePair::unplayed() << Keys{};
+    QTest::newRow("an unplayed side decides nothing") << Keys{} << ScorePair{"-", "1"} << Keys{};
 }
 
-// Catches a champion written for a draw, and the final's result file not rewritten.
+// Catches a champion written for a draw or kept from an earlier score, and the final's result
+// file not rewritten.
 void TestKnockoutBracket::saveFinal()
 {
     QFETCH(Keys, stored);
@@ -503,8 +521,7 @@ void TestKnockoutBracket::clearStages()
     QCOMPARE(quarters.state, KnockoutBracket::StageState::Open);
     QCOMPARE(quarters.errors, QStringList());
     QCOMPARE(folder.bytes("4tos.res"), StageFolder::dashes(4));
-    QCOMPARE(storedKeys(folder),
-             sorted({"1/8/Complete=No", "semi/Complete=No", "fina/P1=Portugal"}));
+    QCOMPARE(storedKeys(folder), sorted({"1/8/Complete=No", "semi/Complete=No"}));
 }
 
 // Catches an unlock that throws away winners or results instead of only reopening the boxes.
@@ -533,29 +550,57 @@ void TestKnockoutBracket::unlockSemiFinals()
     QCOMPARE(KnockoutBracket().unlockSemiFinals(), QStringList());
     Keys expected = kFullBracket;
     expected.replace(expected.indexOf("semi/Complete=Yes"), "semi/Complete=No");
+    expected.removeOne("fina/P1=Portugal");
     QCOMPARE(storedKeys(folder), sorted(expected));
     QCOMPARE(folder.bytes("fina.res"), StageFolder::dashes(1));
     QCOMPARE(folder.bytes("3rd.res"), kPlayed1);
     QCOMPARE(folder.bytes("semi.res"), kPlayed2);
 }
 
-// Catches a refresh that locks or clears when a result file holds more fields than it should.
-void TestKnockoutBracket::extraFieldsChangeNothing()
+void TestKnockoutBracket::oddFilesChangeNothing_data()
 {
+    QTest::addColumn<QByteArray>("quarters");
+    QTest::addColumn<QByteArray>("semis");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("extra fields") << StageFolder::resultBytes(Scores(5, {"1", "0"}))
+                                  << StageFolder::resultBytes(Scores(3, {"1", "0"})) << false;
+    QTest::newRow("missing quote")
+        << QByteArray("\"2\",\"1\"\r\n\"1") << QByteArray("\"2\",\"1\r\n") << true;
+    QTest::newRow("missing files") << QByteArray() << QByteArray() << true;
+}
+
+// Catches a refresh that locks or clears the later rounds when a result file holds more fields
+// than it should, or cannot be read at all.
+void TestKnockoutBracket::oddFilesChangeNothing()
+{
+    QFETCH(QByteArray, quarters);
+    QFETCH(QByteArray, semis);
+    QFETCH(bool, error);
     StageFolder folder;
     QVERIFY(folder.ok());
     QVERIFY(seedFiles(folder));
-    QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(Scores(5, {"1", "0"}))));
-    QVERIFY(folder.write("semi.res", StageFolder::resultBytes(Scores(3, {"1", "0"}))));
+    for (const auto &[name, bytes] : {std::pair{"4tos.res", quarters}, {"semi.res", semis}}) {
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(folder.dataPath(name)));
+        else
+            QVERIFY(folder.write(name, bytes));
+    }
     seed(kFullBracket);
     KnockoutBracket bracket;
-    QCOMPARE(bracket.quarterFinalCount(), 10);
-    QCOMPARE(bracket.refreshQuarterFinals(Scores(4, {"-", "-"})).state,
-             KnockoutBracket::StageState::Unchanged);
-    QCOMPARE(bracket.refreshSemiFinals(Scores(2, {"-", "-"})).state,
-             KnockoutBracket::StageState::Unchanged);
+    QCOMPARE(bracket.quarterFinalCount().ok(), !error);
+    const KnockoutBracket::Outcome quarterOutcome =
+        bracket.refreshQuarterFinals(quarterSides(), Scores(4, {"-", "-"}));
+    QCOMPARE(quarterOutcome.state, KnockoutBracket::StageState::Unchanged);
+    QCOMPARE(quarterOutcome.errors.size(), error ? 1 : 0);
+    if (error)
+        QVERIFY(quarterOutcome.errors.first().contains("4tos.res"));
+    const KnockoutBracket::Outcome semiOutcome =
+        bracket.refreshSemiFinals(bracket.semiFinalSides(quarterSides()), Scores(2, {"-", "-"}));
+    QCOMPARE(semiOutcome.state, KnockoutBracket::StageState::Unchanged);
+    QCOMPARE(semiOutcome.errors.size(), error ? 1 : 0);
     QCOMPARE(storedKeys(folder), sorted(kFullBracket));
     QCOMPARE(folder.bytes("fina.res"), kPlayed1);
+    QCOMPARE(folder.bytes("3rd.res"), kPlayed1);
 }
 
 // Catches a cascade that stops at the first file it cannot write, or reports it as success.
@@ -576,8 +621,8 @@ void TestKnockoutBracket::failedStepsDoNotStopTheCascade()
     QVERIFY2(outcome.errors.first().contains("semi.res"), qPrintable(outcome.errors.first()));
     QCOMPARE(folder.bytes("3rd.res"), StageFolder::dashes(1));
     QCOMPARE(folder.bytes("fina.res"), StageFolder::dashes(1));
-    QCOMPARE(storedKeys(folder), sorted({"1/8/Complete=No", "1/8/P1=Portugal", "semi/Complete=No",
-                                         "fina/P1=Portugal"}));
+    QCOMPARE(storedKeys(folder),
+             sorted({"1/8/Complete=No", "1/8/P1=Portugal", "semi/Complete=No"}));
 
     // Two failures come back in the order of the steps, and the step between them still runs.
     seed({"semi/Complete=Yes"});
@@ -589,15 +634,13 @@ void TestKnockoutBracket::failedStepsDoNotStopTheCascade()
     QVERIFY2(unlockErrors.first().contains("fina.res"), qPrintable(unlockErrors.first()));
     QCOMPARE(StageFolder::setting(Setting::SemisComplete), QStringLiteral("No"));
     const QStringList refreshErrors =
-        KnockoutBracket().refreshQuarterFinals(Scores(4, ScorePair::unplayed())).errors;
+        KnockoutBracket()
+            .refreshQuarterFinals(quarterSides(), Scores(4, ScorePair::unplayed()))
+            .errors;
     QCOMPARE(refreshErrors.size(), 2);
     QVERIFY(refreshErrors.at(0).contains("semi.res"));
     QVERIFY(refreshErrors.at(1).contains("fina.res"));
     QCOMPARE(folder.bytes("3rd.res"), StageFolder::dashes(1));
-
-    // A missing quarter-final file counts as nothing entered: the stage stays open.
-    QVERIFY(QFile::remove(folder.dataPath("4tos.res")));
-    QCOMPARE(KnockoutBracket().quarterFinalCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKnockoutBracket)

@@ -119,6 +119,16 @@ QString setting(Setting s)
     return StageFolder::setting(s);
 }
 
+// The quarter-final winners of 2004, as the window leaves them once all four are decided.
+bool seedQuarterWinners2004()
+{
+    AppSettings settings;
+    return settings.save(Setting::QuarterWinner1, "Portugal").ok() &&
+           settings.save(Setting::QuarterWinner2, "Greece").ok() &&
+           settings.save(Setting::QuarterWinner3, "Netherlands").ok() &&
+           settings.save(Setting::QuarterWinner4, "Czech Republic").ok();
+}
+
 bool isSet(Setting s)
 {
     const QString absent = QStringLiteral("<absent>");
@@ -145,7 +155,8 @@ private Q_SLOTS:
     void semiFinalsClearedWhileQuartersOpen();
     void semiFinalUnlockClearsTheFinal();
     void finalChampionFollowsTheScore();
-    void finalLabelWithDrawnQuarterFinal();
+    void drawnQuarterFinalDecidesNothing();
+    void unchangedKeySavesNothing();
     void undecidedFinalistsShowAnimations();
     void gameImages_data();
     void gameImages();
@@ -182,7 +193,7 @@ void tst_KnockoutWindows::openingWithDashRecords()
     QVERIFY(folder.ok());
     QVERIFY(folder.write("semi.res", StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
     QVERIFY(folder.write("fina.res", StageFolder::resultBytes({{"0", "1"}})));
-    AppSettings().save(Setting::SemiWinner1, "Portugal");
+    QVERIFY(AppSettings().save(Setting::SemiWinner1, "Portugal").ok());
 
     Bracket b;
     QVERIFY(Bracket::boxesEnabled(b.quarters, true));
@@ -211,8 +222,8 @@ void tst_KnockoutWindows::waitingForTheGroupStage()
     QVERIFY(folder.ok());
     QVERIFY(folder.write(
         "4tos.res", StageFolder::resultBytes({{"2", "2"}, {"0", "1"}, {"0", "0"}, {"3", "0"}})));
-    AppSettings().save(Setting::QuarterWinner2, "Greece");
-    AppSettings().save(Setting::QuartersComplete, "Yes");
+    QVERIFY(AppSettings().save(Setting::QuarterWinner2, "Greece").ok());
+    QVERIFY(AppSettings().save(Setting::QuartersComplete, "Yes").ok());
     GroupStageHandOver placings = euro2004Placings();
     placings.GAMED = 11;
 
@@ -254,7 +265,7 @@ void tst_KnockoutWindows::winnerKeyOnlyWhenBothBoxesFilled()
 // Catches a stage that does not lock on its last score, or semi-finals still waiting after it.
 void tst_KnockoutWindows::eighthScoreLocksAndOpensSemiFinals()
 {
-    StageFolder folder;
+    StageFolder folder(StageFolder::WithMedia);
     QVERIFY(folder.ok());
     Bracket b;
     play(b.quarters, 1, "6", "5");
@@ -274,8 +285,9 @@ void tst_KnockoutWindows::eighthScoreLocksAndOpensSemiFinals()
     QCOMPARE(Bracket::text(b.semis(), "awayTeam1"), QStringLiteral("Netherlands"));
     QCOMPARE(Bracket::text(b.semis(), "homeTeam2"), QStringLiteral("Greece"));
     QCOMPARE(Bracket::text(b.semis(), "awayTeam2"), QStringLiteral("Czech Republic"));
-    QVERIFY(!Bracket::child<QLabel>(b.semis(), "awayFlag2")->pixmap().isNull() ||
-            !QFile::exists(AppPaths::current().flag("Czech Republic")));
+    // The semi-finals' flags follow the winners as they are decided.
+    QVERIFY(QFile::exists(AppPaths::current().flag("Czech Republic")));
+    QVERIFY(!Bracket::child<QLabel>(b.semis(), "awayFlag2")->pixmap().isNull());
     QCOMPARE(folder.bytes("4tos.res"), StageFolder::resultBytes(kQuarterFinals2004));
 }
 
@@ -318,7 +330,7 @@ void tst_KnockoutWindows::fullFileOpensLockedAfterUnlock()
     QVERIFY(folder.ok());
     QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(kQuarterFinals2004)));
     QVERIFY(folder.write("semi.res", StageFolder::resultBytes({{"2", "1"}, {"-", "-"}})));
-    AppSettings().save(Setting::QuartersComplete, "No");
+    QVERIFY(AppSettings().save(Setting::QuartersComplete, "No").ok());
 
     Bracket b;
     QVERIFY(Bracket::boxesEnabled(b.quarters, false));
@@ -327,8 +339,7 @@ void tst_KnockoutWindows::fullFileOpensLockedAfterUnlock()
     QVERIFY(Bracket::boxesEnabled(b.semis(), false));
     QCOMPARE(folder.bytes("semi.res"), StageFolder::dashes(2));
 
-    // One correction after an unlock: the emptied box counts as filled, so it locks again with
-    // the new score in place.
+    // One correction after an unlock: the new score is saved and the stage locks again.
     QTest::mouseClick(Bracket::child(b.quarters, "unlock"), Qt::LeftButton);
     type(Bracket::home(b.quarters, 4), "4");
     QCOMPARE(Bracket::home(b.quarters, 4)->text(), QStringLiteral("4"));
@@ -344,7 +355,7 @@ void tst_KnockoutWindows::placeholderPairingInSemiFinals()
 {
     StageFolder folder(StageFolder::WithMedia);
     QVERIFY(folder.ok());
-    AppSettings().save(Setting::GamePath, "/games/euro");
+    QVERIFY(AppSettings().save(Setting::GamePath, "/games/euro").ok());
     Bracket b;
     play(b.quarters, 1, "2", "1");
     play(b.quarters, 2, "0", "1");
@@ -368,9 +379,9 @@ void tst_KnockoutWindows::semiFinalsClearedWhileQuartersOpen()
         "4tos.res", StageFolder::resultBytes({{"6", "5"}, {"0", "1"}, {"4", "5"}, {"-", "-"}})));
     QVERIFY(folder.write("semi.res", StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
     QVERIFY(folder.write("fina.res", StageFolder::resultBytes({{"0", "1"}})));
-    AppSettings().save(Setting::SemiWinner2, "Greece");
-    AppSettings().save(Setting::SemiLoser2, "Czech Republic");
-    AppSettings().save(Setting::SemisComplete, "Yes");
+    QVERIFY(AppSettings().save(Setting::SemiWinner2, "Greece").ok());
+    QVERIFY(AppSettings().save(Setting::SemiLoser2, "Czech Republic").ok());
+    QVERIFY(AppSettings().save(Setting::SemisComplete, "Yes").ok());
 
     Bracket b;
     QCOMPARE(folder.bytes("semi.res"), StageFolder::dashes(2));
@@ -408,12 +419,14 @@ void tst_KnockoutWindows::semiFinalUnlockClearsTheFinal()
     QCOMPARE(folder.bytes("fina.res"), StageFolder::dashes(1));
     QVERIFY(Bracket::boxesEnabled(b.final(), false));
     QVERIFY(b.final()->championMessage().isEmpty());
-    // The decisions stay until a score changes.
+    // The semi-final decisions stay until a score changes; the champion goes with the final's
+    // result.
     QCOMPARE(setting(Setting::SemiWinner2), QStringLiteral("Greece"));
-    QCOMPARE(setting(Setting::Champion), QStringLiteral("Greece"));
+    QVERIFY(!isSet(Setting::Champion));
 }
 
-// Catches a champion named from a half-typed score, and a draw wiping the last decision.
+// Catches a champion named from a half-typed score, a correction that passes through an empty
+// box deciding on its way, and a champion kept after the score stopped naming one.
 void tst_KnockoutWindows::finalChampionFollowsTheScore()
 {
     StageFolder folder;
@@ -421,53 +434,110 @@ void tst_KnockoutWindows::finalChampionFollowsTheScore()
     QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(kQuarterFinals2004)));
     QVERIFY(folder.write("semi.res", StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
     AppSettings settings;
-    settings.save(Setting::QuartersComplete, "Yes");
-    settings.save(Setting::SemisComplete, "Yes");
-    settings.save(Setting::SemiWinner1, "Portugal");
-    settings.save(Setting::SemiWinner2, "Greece");
+    QVERIFY(seedQuarterWinners2004());
+    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::SemisComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::SemiWinner1, "Portugal").ok());
+    QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
 
     Bracket b;
     FinalWindow *final = b.final();
     QVERIFY(Bracket::boxesEnabled(final, true));
     play(final, 1, "2", "");
     QVERIFY(final->championMessage().isEmpty());
+    QVERIFY(!isSet(Setting::Champion));
     type(Bracket::away(final, 1), "1");
     QCOMPARE(final->championMessage(),
              QStringLiteral("Congratulations Portugal, Euro 2004 Champions."));
     QCOMPARE(setting(Setting::Champion), QStringLiteral("Portugal"));
 
-    // 2 -> 1 passes through an empty box: 0 against 1 names the away side.
+    // 2-1 corrected to 1-1 crowns nobody, not even for a moment.
+    QSignalSpy typed(Bracket::home(final, 1), &ScoreBox::scoreTyped);
     type(Bracket::home(final, 1), "1");
-    QCOMPARE(final->championMessage(),
-             QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
-    QCOMPARE(setting(Setting::Champion), QStringLiteral("Greece"));
+    QCOMPARE(typed.size(), 1);
+    QVERIFY(final->championMessage().isEmpty());
+    QVERIFY(!isSet(Setting::Champion));
+    QVERIFY(!Bracket::child(final, "drawHint")->isHidden());
     QCOMPARE(folder.bytes("fina.res"), StageFolder::resultBytes({{"1", "1"}}));
 
+    type(Bracket::away(final, 1), "2");
+    QCOMPARE(setting(Setting::Champion), QStringLiteral("Greece"));
+    QVERIFY(Bracket::child(final, "drawHint")->isHidden());
     type(Bracket::home(final, 1), "-");
     QVERIFY(final->championMessage().isEmpty());
-    QCOMPARE(setting(Setting::Champion), QStringLiteral("Greece"));
+    QVERIFY(!isSet(Setting::Champion));
 }
 
-// Catches the pairing of a final side built from the wrong quarter-finals.
-void tst_KnockoutWindows::finalLabelWithDrawnQuarterFinal()
+// Portugal 2-2 England typed as it stood after extra time. Catches a drawn match completing
+// the round, "Portugal or England" going through, and the user left without a word on what to
+// type (or told by a box on every key).
+void tst_KnockoutWindows::drawnQuarterFinalDecidesNothing()
 {
     StageFolder folder;
     QVERIFY(folder.ok());
-    QVERIFY(folder.write(
-        "4tos.res", StageFolder::resultBytes({{"1", "1"}, {"0", "1"}, {"4", "5"}, {"3", "0"}})));
-    AppSettings settings;
-    settings.save(Setting::QuartersComplete, "Yes");
-    settings.save(Setting::QuarterWinner3, "Netherlands");
-    settings.save(Setting::QuarterWinner2, "Greece");
-    settings.save(Setting::QuarterWinner4, "Czech Republic");
-
     Bracket b;
-    QCOMPARE(Bracket::text(b.semis(), "homeTeam1"), QStringLiteral("Portugal or England"));
-    QCOMPARE(Bracket::text(b.final(), "homeTeam"), QStringLiteral(" or Netherlands"));
-    QCOMPARE(Bracket::text(b.final(), "awayTeam"), QStringLiteral("Greece or Czech Republic"));
-    // The placeholder pairing can still be scored, and then goes through as it stands.
-    play(b.semis(), 1, "2", "0");
-    QCOMPARE(setting(Setting::SemiWinner1), QStringLiteral("Portugal or England"));
+    play(b.quarters, 2, "0", "1");
+    play(b.quarters, 3, "4", "5");
+    play(b.quarters, 4, "3", "0");
+    QLabel *hint = Bracket::child<QLabel>(b.quarters, "drawHint");
+    QVERIFY(hint->isHidden());
+    play(b.quarters, 1, "2", "2");
+
+    QVERIFY(!b.quarters->isLocked());
+    QVERIFY(Bracket::boxesEnabled(b.quarters, true));
+    QCOMPARE(setting(Setting::QuartersComplete), QStringLiteral("No"));
+    QVERIFY(!isSet(Setting::QuarterWinner1));
+    QVERIFY(Bracket::boxesEnabled(b.semis(), false));
+    QCOMPARE(Bracket::text(b.final(), "homeTeam"), QStringLiteral("Winner Semifinal P1"));
+    QVERIFY(!hint->isHidden());
+    QVERIFY(hint->text().contains(u"extra time and penalties"));
+    QVERIFY(m_messages.isEmpty());
+
+    // 2-2 and 4-3 on penalties, typed as the tally: 6-5.
+    type(Bracket::home(b.quarters, 1), "6");
+    type(Bracket::away(b.quarters, 1), "5");
+    QVERIFY(hint->isHidden());
+    QVERIFY(b.quarters->isLocked());
+    QCOMPARE(setting(Setting::QuarterWinner1), QStringLiteral("Portugal"));
+    QVERIFY(Bracket::boxesEnabled(b.semis(), true));
+    QCOMPARE(Bracket::text(b.semis(), "homeTeam1"), QStringLiteral("Portugal"));
+
+    // A drawn semi-final and final hold up their rounds the same way.
+    play(b.semis(), 1, "1", "1");
+    play(b.semis(), 2, "1", "0");
+    QVERIFY(!b.semis()->isLocked());
+    QVERIFY(!Bracket::child(b.semis(), "drawHint")->isHidden());
+    QVERIFY(!isSet(Setting::SemiWinner1));
+    QCOMPARE(Bracket::text(b.final(), "homeTeam"), QStringLiteral("Portugal or Netherlands"));
+    QVERIFY(Bracket::boxesEnabled(b.final(), false));
+    QVERIFY(m_messages.isEmpty());
+}
+
+// Catches a key that leaves a box as it was still saving, which after an unlock re-locked the
+// stage and wrote "Complete" with no correction made.
+void tst_KnockoutWindows::unchangedKeySavesNothing()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Bracket b;
+    playQuarterFinals2004(b.quarters);
+    QTest::mouseClick(Bracket::child(b.quarters, "unlock"), Qt::LeftButton);
+    const QByteArray settings = folder.settingsBytes();
+    const QByteArray quarters = folder.bytes("4tos.res");
+
+    type(Bracket::home(b.quarters, 2), "0");
+    QVERIFY(!b.quarters->isLocked());
+    QCOMPARE(folder.settingsBytes(), settings);
+    QCOMPARE(folder.bytes("4tos.res"), quarters);
+
+    // An empty box, then Backspace in it: still nothing.
+    type(Bracket::home(b.quarters, 2), "\b");
+    QVERIFY(b.quarters->isLocked());
+    QTest::mouseClick(Bracket::child(b.quarters, "unlock"), Qt::LeftButton);
+    const QByteArray emptied = folder.settingsBytes();
+    type(Bracket::home(b.quarters, 2), "\b");
+    QVERIFY(!b.quarters->isLocked());
+    QCOMPARE(folder.settingsBytes(), emptied);
 }
 
 // Catches undecided finalists shown with a flag of their own, or decided ones without.
@@ -489,8 +559,8 @@ void tst_KnockoutWindows::undecidedFinalistsShowAnimations()
     QVERIFY(homeFlag->isPlaying());
 
     AppSettings settings;
-    settings.save(Setting::QuartersComplete, "Yes");
-    settings.save(Setting::SemiWinner2, "Greece");
+    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
     b.final()->open();
     QCOMPARE(homeFlag->source(), folder.path("stuff/kinas.gif"));
     QCOMPARE(awayFlag->source(), folder.path("teams/Greeceflag.gif"));
@@ -519,11 +589,12 @@ void tst_KnockoutWindows::gameImages()
     StageFolder folder;
     QVERIFY(folder.ok());
     AppSettings settings;
-    settings.save(Setting::GamePath, gamePath);
-    settings.save(Setting::QuartersComplete, "Yes");
-    settings.save(Setting::SemiWinner1, "Portugal");
+    QVERIFY(settings.save(Setting::GamePath, gamePath).ok());
+    QVERIFY(seedQuarterWinners2004());
+    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::SemiWinner1, "Portugal").ok());
     if (!semiWinner2.isEmpty())
-        settings.save(Setting::SemiWinner2, semiWinner2);
+        QVERIFY(settings.save(Setting::SemiWinner2, semiWinner2).ok());
     // Both earlier stages complete, so their openings keep the keys set here.
     QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(kQuarterFinals2004)));
     QVERIFY(folder.write("semi.res", StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
