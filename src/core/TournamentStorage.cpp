@@ -138,20 +138,29 @@ Status TournamentStorage::resetResults(const QString &fileName, int count) const
     return writeResults(fileName, QList<ScorePair>(count, ScorePair::unplayed()));
 }
 
-int TournamentStorage::countEnteredScores(const QStringList &fileNames) const
+Result<int> TournamentStorage::countEnteredScores(const QStringList &fileNames,
+                                                  int fieldsPerFile) const
 {
     int entered = 0;
     for (const QString &fileName : fileNames) {
         Result<RecordReader> reader = open(fileName);
         if (!reader)
-            return entered;
+            return Result<int>::failure(reader.error());
+        const QString path = m_paths.root() + QStringLiteral("/data/") + fileName;
         RecordReader &fields = reader.value();
+        int read = 0;
         while (std::optional<QString> field = fields.next()) {
             if (fields.isMalformed())
-                return entered;
+                return readFailure<int>(path, fields.error());
+            ++read;
             if (*field != u"-")
                 ++entered;
         }
+        if (read < fieldsPerFile) {
+            return readFailure<int>(
+                path,
+                QStringLiteral("it ends after %1 of its %2 scores").arg(read).arg(fieldsPerFile));
+        }
     }
-    return entered;
+    return Result<int>::success(entered);
 }

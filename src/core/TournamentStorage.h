@@ -57,9 +57,10 @@ public:
     Status writeResults(const QString &fileName, const QList<ScorePair> &results) const;
     Status resetResults(const QString &fileName, int count) const;
 
-    // Fields that are not "-" in the files, in order; the count stops at the first file that
-    // cannot be read, so a damaged file shows as an incomplete stage.
-    int countEnteredScores(const QStringList &fileNames) const;
+    // Fields that are not "-" in the files. A file that is missing or damaged gives no count at
+    // all: a result that cannot be read is not a result that was never typed. With
+    // fieldsPerFile, a file that ends before that many fields counts as damaged too.
+    Result<int> countEnteredScores(const QStringList &fileNames, int fieldsPerFile = 0) const;
 
     const AppPaths &paths() const { return m_paths; }
 

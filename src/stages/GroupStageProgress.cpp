@@ -21,15 +21,23 @@ GroupStageProgress::GroupStageProgress(TournamentStorage storage, AppSettings se
 {
 }
 
-int GroupStageProgress::completionCount() const
+Result<int> GroupStageProgress::completionCount() const
 {
-    return m_storage.countEnteredScores(TournamentStorage::groupResultNames());
+    return m_storage.countEnteredScores(TournamentStorage::groupResultNames(),
+                                        2 * TournamentStorage::kGroupFixtures);
 }
 
 GroupStageProgress::Check GroupStageProgress::checkCompletion()
 {
     Check check;
-    check.state = stateFor(completionCount());
+    const Result<int> count = completionCount();
+    if (!count) {
+        // Wiping the knockout here would lose every knockout result over one bad file.
+        check.state = State::Unreadable;
+        check.errors.append(count.error());
+        return check;
+    }
+    check.state = stateFor(count.value());
     switch (check.state) {
     case State::Complete:
         save(Setting::GroupsComplete, kYes, check.errors);
@@ -40,6 +48,7 @@ GroupStageProgress::Check GroupStageProgress::checkCompletion()
         check.errors += resetKnockout();
         break;
     case State::Unchanged:
+    case State::Unreadable:
         break;
     }
     return check;
@@ -77,10 +86,11 @@ QStringList GroupStageProgress::resetKnockout()
 
 void GroupStageProgress::removeKnockoutWinners(QStringList &errors)
 {
+    // The champion goes with the final's result: a wiped final has crowned nobody.
     for (const Setting setting :
          {Setting::QuarterWinner1, Setting::QuarterWinner2, Setting::QuarterWinner3,
           Setting::QuarterWinner4, Setting::SemiWinner1, Setting::SemiWinner2, Setting::SemiLoser1,
-          Setting::SemiLoser2})
+          Setting::SemiLoser2, Setting::Champion})
         remove(setting, errors);
 }
 

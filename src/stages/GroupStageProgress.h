@@ -19,16 +19,19 @@ public:
         Incomplete, // fewer fields entered: boxes open, knockout data cleared
         Complete,   // every field entered: boxes locked
         Unchanged,  // more fields than the files should hold: nothing is decided
+        Unreadable, // a result file is missing or damaged: nothing is decided or cleared
     };
     static State stateFor(int enteredScores);
 
     explicit GroupStageProgress(TournamentStorage storage = TournamentStorage(),
                                 AppSettings settings = AppSettings());
 
-    // Score fields that are not "-" in the four group result files.
-    int completionCount() const;
+    // Score fields that are not "-" in the four group result files; an error naming the file
+    // when one of them cannot be read whole.
+    Result<int> completionCount() const;
 
     // Each of these runs every step even when one fails; the failures are returned, in order.
+    // A check that cannot read the results changes nothing and returns why (Unreadable).
     struct Check
     {
         State state = State::Unchanged;

@@ -296,7 +296,8 @@ void GroupStageWindow::loadGroup(QChar group, bool tell)
         m_fixtures.append(Fixture{});
 
     showKickoffs();
-    const QChar letter = fixture ? read.titleLetter : group.toUpper();
+    // An empty title field names no letter: the group's own stands in.
+    const QChar letter = fixture && !read.titleLetter.isNull() ? read.titleLetter : group.toUpper();
     m_heading->setText(QStringLiteral("Group ") + letter);
     for (int i = 0; i < kFixtures; ++i) {
         m_rows[i].homeTeam->setText(m_teams.at(GroupStandings::kSides[i].first));
@@ -405,14 +406,27 @@ void GroupStageWindow::scoreTyped()
         storage.writeResults(TournamentStorage::groupResultsName(m_group), scoresInBoxes());
     if (!saved)
         MessageBox::warning(this, QStringLiteral("The score was not saved.\n") + saved.error());
-    // The check reads the files, so after a failed save it still sees the truth on disk.
-    runCompletionCheck();
+    // The check reads the files, so after a failed save it still sees the truth on disk; the
+    // user has just been told about the file.
+    runCompletionCheck(saved.ok());
 }
 
-void GroupStageWindow::runCompletionCheck()
+void GroupStageWindow::runCompletionCheck(bool tellUnreadable)
 {
-    // Failures here leave the state as the files show it; there is nothing the user can do.
-    switch (GroupStageProgress().checkCompletion().state) {
+    const GroupStageProgress::Check check = GroupStageProgress().checkCompletion();
+    if (check.state == GroupStageProgress::State::Unreadable) {
+        // Told once per fault, not on every key typed while the file stays damaged.
+        const QString text = QStringLiteral("A group result file cannot be read, so nothing "
+                                            "was locked or cleared.\n") +
+                             check.errors.join(u'\n');
+        if (tellUnreadable && text != m_unreadableTold)
+            MessageBox::warning(this, text);
+        m_unreadableTold = text;
+        return;
+    }
+    m_unreadableTold.clear();
+    // Other failures leave the state as the files show it; there is nothing the user can do.
+    switch (check.state) {
     case GroupStageProgress::State::Complete:
         lockScores(true);
         showUnlockButton(true);
@@ -422,8 +436,16 @@ void GroupStageWindow::runCompletionCheck()
         showUnlockButton(false);
         break;
     case GroupStageProgress::State::Unchanged:
+    case GroupStageProgress::State::Unreadable:
         break;
     }
+}
+
+void GroupStageWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The knockout windows hang on this window's placings: they go with it.
+    Q_EMIT closing();
 }
 
 void GroupStageWindow::lockScores(bool locked)
@@ -449,7 +471,10 @@ void GroupStageWindow::unlockClicked()
         return;
     lockScores(false);
     showUnlockButton(false);
-    GroupStageProgress().unlock();
+    const QStringList errors = GroupStageProgress().unlock();
+    if (!errors.isEmpty())
+        MessageBox::warning(this,
+                            QStringLiteral("The stage was not unlocked.\n") + errors.join(u'\n'));
 }
 
 void GroupStageWindow::resetClicked()

@@ -67,9 +67,12 @@ Q_SIGNALS:
     void stadiumRequested();
     void reportRequested();
     void gameRequested();
+    // The window is closing (its close image, or after a full reset).
+    void closing();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     using FixtureRow = StageFixtureRow;
@@ -98,7 +101,9 @@ private:
     void showStandings(const GroupTable &table, bool withFlags);
     void publish(QChar group, const GroupTable &table);
     void scoreTyped();
-    void runCompletionCheck();
+    // Locks, or clears the knockout, as the result files say; a file that cannot be read is told
+    // (once) and changes nothing.
+    void runCompletionCheck(bool tellUnreadable = true);
 
     void unlockClicked();
     void resetClicked();
@@ -116,6 +121,7 @@ private:
     bool m_loaded = false;
     bool m_scoresLocked = false;
     bool m_gameImagesShown = false;
+    QString m_unreadableTold; // the last unreadable-results message shown
 
     QLabel *m_heading = nullptr;
     QComboBox *m_stageList = nullptr;

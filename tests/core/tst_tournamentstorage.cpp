@@ -33,7 +33,7 @@ private Q_SLOTS:
     void writeThenRead();
     void emptyScoresAreEntered();
     void resetWritesDashRecords();
-    void countStopsAtFirstUnreadableFile();
+    void countFailsOnUnreadableFile();
     void failedWriteNamesFileAndKeepsOldContent();
     void namesFromOtherFileSystems();
     void sameContentIsNotRewritten();
@@ -148,7 +148,7 @@ void tst_TournamentStorage::emptyScoresAreEntered()
     put(QStringLiteral("fina.res"), "\"\",\"\"\r\n");
     const QString path = TournamentStorage::stageResultsName(Stage::Final);
     QCOMPARE(m_storage->readResults(path, 1).value(), (QList<ScorePair>{{"", ""}}));
-    QCOMPARE(m_storage->countEnteredScores({path}), 2);
+    QCOMPARE(m_storage->countEnteredScores({path}).value(), 2);
 }
 
 // 3rd.res is written by every reset though nothing reads it.
@@ -162,20 +162,32 @@ void tst_TournamentStorage::resetWritesDashRecords()
     const QString quarters = TournamentStorage::stageResultsName(Stage::QuarterFinals);
     QVERIFY(m_storage->resetResults(quarters, 4).ok());
     QCOMPARE(contents(QStringLiteral("4tos.res")), QByteArray("\"-\",\"-\"\r\n").repeated(4));
-    QCOMPARE(m_storage->countEnteredScores({quarters, third}), 0);
+    QCOMPARE(m_storage->countEnteredScores({quarters, third}).value(), 0);
 }
 
-// The count must stop at a damaged file, so the stage looks incomplete rather than complete.
-void tst_TournamentStorage::countStopsAtFirstUnreadableFile()
+// A file that cannot be read gives no count at all: counted as far as it goes it would pass for
+// an incomplete stage, whose check wipes every later result.
+void tst_TournamentStorage::countFailsOnUnreadableFile()
 {
     put(QStringLiteral("groupa.res"), QByteArray("\"1\",\"0\"\r\n").repeated(6));
     put(QStringLiteral("groupc.res"), QByteArray("\"2\",\"2\"\r\n").repeated(6));
     put(QStringLiteral("groupd.res"), "\"1\",\"-\"\r\n\"-\",\"-\"\r\n\"3\",\"0");
     const QStringList files = TournamentStorage::groupResultNames();
 
-    QCOMPARE(m_storage->countEnteredScores(files), 12); // groupb.res is missing
+    const Result<int> missing = m_storage->countEnteredScores(files);
+    QVERIFY(!missing.ok());
+    QVERIFY2(missing.error().contains(u"groupb.res"), qPrintable(missing.error()));
     put(QStringLiteral("groupb.res"), QByteArray("\"-\",\"-\"\r\n").repeated(6));
-    QCOMPARE(m_storage->countEnteredScores(files), 24 + 2); // groupd.res is torn after "3"
+    const Result<int> torn = m_storage->countEnteredScores(files);
+    QVERIFY(!torn.ok());
+    QVERIFY2(torn.error().contains(u"groupd.res"), qPrintable(torn.error()));
+
+    // Whole but short: six fields where twelve belong.
+    put(QStringLiteral("groupd.res"), QByteArray("\"1\",\"0\"\r\n").repeated(3));
+    QCOMPARE(m_storage->countEnteredScores(files).value(), 12 + 0 + 12 + 6);
+    const Result<int> shortFile = m_storage->countEnteredScores(files, 12);
+    QVERIFY(!shortFile.ok());
+    QVERIFY2(shortFile.error().contains(u"groupd.res"), qPrintable(shortFile.error()));
 }
 
 void tst_TournamentStorage::failedWriteNamesFileAndKeepsOldContent()

@@ -11,10 +11,11 @@ namespace {
 
 const QStringList kGroupFiles = {"groupa.res", "groupb.res", "groupc.res", "groupd.res"};
 
-const QList<Setting> kKnockoutWinners = {Setting::QuarterWinner1, Setting::QuarterWinner2,
-                                         Setting::QuarterWinner3, Setting::QuarterWinner4,
-                                         Setting::SemiWinner1,    Setting::SemiWinner2,
-                                         Setting::SemiLoser1,     Setting::SemiLoser2};
+// The champion too: a result file of dashes has crowned nobody.
+const QList<Setting> kKnockoutWinners = {
+    Setting::QuarterWinner1, Setting::QuarterWinner2, Setting::QuarterWinner3,
+    Setting::QuarterWinner4, Setting::SemiWinner1,    Setting::SemiWinner2,
+    Setting::SemiLoser1,     Setting::SemiLoser2,     Setting::Champion};
 
 struct KnockoutFile
 {
@@ -45,12 +46,11 @@ bool writeGroups(const StageFolder &folder, int gaps)
 bool seedKnockout(const StageFolder &folder)
 {
     AppSettings settings;
-    for (const Setting setting : kKnockoutWinners)
-        settings.save(setting, QStringLiteral("Portugal"));
-    settings.save(Setting::QuartersComplete, QStringLiteral("Yes"));
-    settings.save(Setting::SemisComplete, QStringLiteral("Yes"));
-    settings.save(Setting::Champion, QStringLiteral("Greece"));
     bool ok = true;
+    for (const Setting setting : kKnockoutWinners)
+        ok = ok && settings.save(setting, QStringLiteral("Portugal")).ok();
+    ok = ok && settings.save(Setting::QuartersComplete, QStringLiteral("Yes")).ok();
+    ok = ok && settings.save(Setting::SemisComplete, QStringLiteral("Yes")).ok();
     for (const KnockoutFile &file : kKnockoutFiles)
         ok = ok && folder.write(file.name, StageFolder::resultBytes(QList<ScorePair>(
                                                file.records, {QStringLiteral("2"), "1"})));
@@ -98,6 +98,8 @@ private Q_SLOTS:
     void checkIncompleteClearsKnockout();
     void checkCompleteKeepsKnockout();
     void checkOverfullChangesNothing();
+    void checkUnreadableChangesNothing_data();
+    void checkUnreadableChangesNothing();
     void unlockKeepsStageComplete();
     void resetAllClearsEverything();
     void resetReportsEveryFailure();
@@ -124,12 +126,12 @@ void tst_GroupStageProgress::stateFor()
     QCOMPARE(int(GroupStageProgress::stateFor(count)), state);
 }
 
-// Catches counting "-" as entered, skipping empty fields, or reading past a damaged file.
+// Catches counting "-" as entered, skipping empty fields, or a count from a damaged file.
 void tst_GroupStageProgress::completionCount_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("count"); // -1: no count, an error naming the file
     const QByteArray full = StageFolder::resultBytes(StageFolder::played());
     QTest::newRow("complete") << "groupd.res" << full << 48;
     QTest::newRow("empty fields count")
@@ -147,9 +149,10 @@ void tst_GroupStageProgress::completionCount_data()
         << 45;
     QTest::newRow("all dashes") << "groupd.res" << StageFolder::dashes(6) << 36;
     QTest::newRow("extra record") << "groupd.res" << full + "\"1\",\"1\"\r\n" << 50;
-    // The fields before the damage count, the files after it do not.
-    QTest::newRow("damaged first file") << "groupa.res" << QByteArray("\"1\",\"2\r\n") << 1;
-    QTest::newRow("missing first file") << "groupa.res" << QByteArray() << 0;
+    QTest::newRow("damaged first file") << "groupa.res" << QByteArray("\"1\",\"2\r\n") << -1;
+    QTest::newRow("missing first file") << "groupa.res" << QByteArray() << -1;
+    QTest::newRow("short last file")
+        << "groupd.res" << StageFolder::resultBytes(QList<ScorePair>(5, {"1", "0"})) << -1;
 }
 
 void tst_GroupStageProgress::completionCount()
@@ -164,7 +167,14 @@ void tst_GroupStageProgress::completionCount()
         QVERIFY(QFile::remove(folder.dataPath(file)));
     else
         QVERIFY(folder.write(file, bytes));
-    QCOMPARE(GroupStageProgress().completionCount(), count);
+    const Result<int> counted = GroupStageProgress().completionCount();
+    if (count < 0) {
+        QVERIFY(!counted.ok());
+        QVERIFY2(counted.error().contains(file), qPrintable(counted.error()));
+    } else {
+        QVERIFY2(counted.ok(), qPrintable(counted.error()));
+        QCOMPARE(counted.value(), count);
+    }
 }
 
 // Catches knockout winners surviving a group change that made the stage incomplete again.
@@ -174,7 +184,7 @@ void tst_GroupStageProgress::checkIncompleteClearsKnockout()
     QVERIFY(folder.ok());
     QVERIFY(writeGroups(folder, 1));
     QVERIFY(seedKnockout(folder));
-    AppSettings().save(Setting::GroupsComplete, QStringLiteral("Yes"));
+    QVERIFY(AppSettings().save(Setting::GroupsComplete, QStringLiteral("Yes")).ok());
 
     const GroupStageProgress::Check check = GroupStageProgress().checkCompletion();
     QCOMPARE(check.state, GroupStageProgress::State::Incomplete);
@@ -182,9 +192,8 @@ void tst_GroupStageProgress::checkIncompleteClearsKnockout()
     QVERIFY(knockoutCleared(folder));
     QCOMPARE(StageFolder::setting(Setting::QuartersComplete), QStringLiteral("No"));
     QCOMPARE(StageFolder::setting(Setting::SemisComplete), QStringLiteral("No"));
-    // Neither the group stage's own flag nor the champion is the check's business.
+    // The group stage's own flag is not the check's business.
     QCOMPARE(StageFolder::setting(Setting::GroupsComplete), QStringLiteral("Yes"));
-    QCOMPARE(StageFolder::setting(Setting::Champion), QStringLiteral("Greece"));
 }
 
 // Catches a complete stage wiping the knockout results it now feeds.
@@ -216,6 +225,35 @@ void tst_GroupStageProgress::checkOverfullChangesNothing()
     QVERIFY(knockoutKept(folder));
 }
 
+void tst_GroupStageProgress::checkUnreadableChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("groupd");
+    QTest::newRow("missing quote") << QByteArray("\"1\",\"0\"\r\n\"2\",\"1\r\n");
+    QTest::newRow("missing file") << QByteArray();
+}
+
+// Catches one damaged group file wiping every knockout result as if the stage were incomplete.
+void tst_GroupStageProgress::checkUnreadableChangesNothing()
+{
+    QFETCH(QByteArray, groupd);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(writeGroups(folder, 0));
+    QVERIFY(seedKnockout(folder));
+    if (groupd.isEmpty())
+        QVERIFY(QFile::remove(folder.dataPath("groupd.res")));
+    else
+        QVERIFY(folder.write("groupd.res", groupd));
+    const QByteArray settings = folder.settingsBytes();
+
+    const GroupStageProgress::Check check = GroupStageProgress().checkCompletion();
+    QCOMPARE(check.state, GroupStageProgress::State::Unreadable);
+    QCOMPARE(check.errors.size(), 1);
+    QVERIFY2(check.errors.first().contains(u"groupd.res"), qPrintable(check.errors.first()));
+    QCOMPARE(folder.settingsBytes(), settings);
+    QVERIFY(knockoutKept(folder));
+}
+
 // Catches unlock touching the group results or the group stage's completion.
 void tst_GroupStageProgress::unlockKeepsStageComplete()
 {
@@ -223,7 +261,7 @@ void tst_GroupStageProgress::unlockKeepsStageComplete()
     QVERIFY(folder.ok());
     QVERIFY(writeGroups(folder, 0));
     QVERIFY(seedKnockout(folder));
-    AppSettings().save(Setting::GroupsComplete, QStringLiteral("Yes"));
+    QVERIFY(AppSettings().save(Setting::GroupsComplete, QStringLiteral("Yes")).ok());
     const QByteArray groupa = folder.bytes("groupa.res");
 
     QVERIFY(GroupStageProgress().unlock().isEmpty());
@@ -234,14 +272,14 @@ void tst_GroupStageProgress::unlockKeepsStageComplete()
     QCOMPARE(folder.bytes("groupa.res"), groupa);
 }
 
-// Catches a reset that forgets a file, a stage flag, or wipes the champion.
+// Catches a reset that forgets a file, a stage flag, or the champion of the results it wiped.
 void tst_GroupStageProgress::resetAllClearsEverything()
 {
     StageFolder folder;
     QVERIFY(folder.ok());
     QVERIFY(writeGroups(folder, 0));
     QVERIFY(seedKnockout(folder));
-    AppSettings().save(Setting::GroupsComplete, QStringLiteral("Yes"));
+    QVERIFY(AppSettings().save(Setting::GroupsComplete, QStringLiteral("Yes")).ok());
 
     QVERIFY(GroupStageProgress().resetAll().isEmpty());
     for (const QString &name : kGroupFiles)
@@ -250,7 +288,6 @@ void tst_GroupStageProgress::resetAllClearsEverything()
     for (const Setting setting :
          {Setting::GroupsComplete, Setting::QuartersComplete, Setting::SemisComplete})
         QCOMPARE(StageFolder::setting(setting), QStringLiteral("No"));
-    QCOMPARE(StageFolder::setting(Setting::Champion), QStringLiteral("Greece"));
 }
 
 // Catches a failed step stopping the rest, or a failure reported as nothing.

@@ -136,6 +136,8 @@ private Q_SLOTS:
     void failedResetIsNotAnnounced();
     void unreadableGroupIsTold_data();
     void unreadableGroupIsTold();
+    void damagedGroupFileKeepsKnockout();
+    void emptyTitleShowsGroupLetter();
     void gameImagesDecidedAtCreation();
     void reportAndStadiumLinks();
     void helpOpensScheduleHelp();
@@ -336,7 +338,7 @@ void tst_GroupStageWindow::lastScoreLocksTheStage()
     QList<ScorePair> oneGap = StageFolder::played();
     oneGap[5].away = QStringLiteral("-");
     QVERIFY(folder.write("groupd.res", StageFolder::resultBytes(oneGap)));
-    AppSettings().save(Setting::QuarterWinner1, QStringLiteral("Russia"));
+    QVERIFY(AppSettings().save(Setting::QuarterWinner1, QStringLiteral("Russia")).ok());
     QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(QList<ScorePair>(4, {"1", "0"}))));
 
     Opened opened;
@@ -378,8 +380,8 @@ void tst_GroupStageWindow::unlock()
     QVERIFY(writeAllGroups(folder, StageFolder::played()));
     Opened opened;
     QVERIFY(allLocked(opened));
-    AppSettings().save(Setting::QuarterWinner1, QStringLiteral("Russia"));
-    AppSettings().save(Setting::QuartersComplete, QStringLiteral("Yes"));
+    QVERIFY(AppSettings().save(Setting::QuarterWinner1, QStringLiteral("Russia")).ok());
+    QVERIFY(AppSettings().save(Setting::QuartersComplete, QStringLiteral("Yes")).ok());
     QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(QList<ScorePair>(4, {"1", "0"}))));
     const QByteArray settings = folder.settingsBytes();
     const QByteArray quarters = folder.bytes("4tos.res");
@@ -431,8 +433,8 @@ void tst_GroupStageWindow::reset()
     QVERIFY(folder.ok());
     QVERIFY(writeAllGroups(folder, StageFolder::played()));
     auto opened = std::make_unique<Opened>();
-    AppSettings().save(Setting::SemiWinner1, QStringLiteral("Greece"));
-    AppSettings().save(Setting::Champion, QStringLiteral("Greece"));
+    QVERIFY(AppSettings().save(Setting::SemiWinner1, QStringLiteral("Greece")).ok());
+    QVERIFY(AppSettings().save(Setting::Champion, QStringLiteral("Greece")).ok());
     QVERIFY(folder.write("fina.res", StageFolder::resultBytes({{"0", "1"}})));
     const QByteArray settings = folder.settingsBytes();
     const QByteArray groupa = folder.bytes("groupa.res");
@@ -462,7 +464,8 @@ void tst_GroupStageWindow::reset()
     QCOMPARE(StageFolder::setting(Setting::GroupsComplete), QStringLiteral("No"));
     QCOMPARE(StageFolder::setting(Setting::SemisComplete), QStringLiteral("No"));
     QVERIFY(StageFolder::setting(Setting::SemiWinner1).isEmpty());
-    QCOMPARE(StageFolder::setting(Setting::Champion), QStringLiteral("Greece"));
+    // A champion of results just wiped would greet a tournament not played yet.
+    QVERIFY(StageFolder::setting(Setting::Champion).isEmpty());
 
     Opened again;
     for (const ScoreBox *box : again.boxes())
@@ -528,11 +531,15 @@ void tst_GroupStageWindow::unreadableGroupIsTold()
         QVERIFY(folder.write(file, bytes));
 
     Opened opened;
-    QVERIFY(m_messages.isEmpty()); // group A is fine
+    // Group A is fine; a result file the completion check cannot read is told at once.
+    const qsizetype atOpening = file.endsWith(u".res") ? 1 : 0;
+    QCOMPARE(m_messages.size(), atOpening);
     opened.choose(1);
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].kind, MessageBox::Kind::Warning);
-    QVERIFY2(m_messages[0].text.contains(file), qPrintable(m_messages[0].text));
+    QCOMPARE(m_messages.size(), atOpening + 1);
+    for (const Message &m : std::as_const(m_messages)) {
+        QCOMPARE(m.kind, MessageBox::Kind::Warning);
+        QVERIFY2(m.text.contains(file), qPrintable(m.text));
+    }
     QCOMPARE(opened.text("heading"), QStringLiteral("Group B"));
     for (const ScoreBox *box : opened.boxes())
         QCOMPARE(box->text(), QStringLiteral("-"));
@@ -544,6 +551,56 @@ void tst_GroupStageWindow::unreadableGroupIsTold()
     }
 }
 
+// A complete tournament and one missing quote in groupd.res. Catches the damaged file read as an
+// incomplete group stage, whose check wipes every knockout result without a word.
+void tst_GroupStageWindow::damagedGroupFileKeepsKnockout()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(writeAllGroups(folder, StageFolder::played()));
+    const QByteArray quarters = StageFolder::resultBytes(QList<ScorePair>(4, {"2", "1"}));
+    const QByteArray final = StageFolder::resultBytes({{"0", "1"}});
+    QVERIFY(folder.write("4tos.res", quarters));
+    QVERIFY(folder.write("fina.res", final));
+    QVERIFY(AppSettings().save(Setting::QuarterWinner1, QStringLiteral("Portugal")).ok());
+    QVERIFY(AppSettings().save(Setting::Champion, QStringLiteral("Greece")).ok());
+    QByteArray damaged = folder.bytes("groupd.res");
+    damaged.replace("\"1\",\"0\"", "\"1\",\"0");
+    QVERIFY(folder.write("groupd.res", damaged));
+    const QByteArray settings = folder.settingsBytes();
+
+    Opened opened;
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, MessageBox::Kind::Warning);
+    QVERIFY2(m_messages[0].text.contains(folder.dataPath("groupd.res")),
+             qPrintable(m_messages[0].text));
+    QCOMPARE(folder.bytes("4tos.res"), quarters);
+    QCOMPARE(folder.bytes("fina.res"), final);
+    QCOMPARE(folder.settingsBytes(), settings);
+
+    // Typing elsewhere while the file stays damaged changes nothing and is not told again.
+    type(opened.home(1), "3");
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(folder.bytes("4tos.res"), quarters);
+    QCOMPARE(StageFolder::setting(Setting::Champion), QStringLiteral("Greece"));
+}
+
+// Catches "Group " followed by a NUL character when the title field is empty.
+void tst_GroupStageWindow::emptyTitleShowsGroupLetter()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QByteArray fixture = folder.bytes("groupa.txt");
+    const qsizetype close = fixture.indexOf('"', 1);
+    QVERIFY(close > 0);
+    fixture.remove(1, close - 1);
+    QVERIFY(fixture.startsWith("\"\"\r\n"));
+    QVERIFY(folder.write("groupa.txt", fixture));
+    Opened opened;
+    QCOMPARE(opened.text("heading"), QStringLiteral("Group A"));
+    QVERIFY(m_messages.isEmpty());
+}
+
 // Catches the game images following a game path set after the window opened, and the launcher
 // getting the shifted hour instead of the stored one.
 void tst_GroupStageWindow::gameImagesDecidedAtCreation()
@@ -552,7 +609,7 @@ void tst_GroupStageWindow::gameImagesDecidedAtCreation()
     QVERIFY(folder.ok());
     {
         Opened opened;
-        AppSettings().save(Setting::GamePath, QStringLiteral("C:\\Games\\Euro 2004"));
+        QVERIFY(AppSettings().save(Setting::GamePath, QStringLiteral("C:\\Games\\Euro 2004")).ok());
         opened.choose(1);
         for (int i = 1; i <= 6; ++i)
             QVERIFY(!opened.child(QStringLiteral("game%1").arg(i))->isVisible());
