@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A value or an error text naming what failed and why; the window decides how to show it.
+// Dropping one unread is a compile warning: a failure nobody looks at is a failure lost.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@
 #include <utility>
 
 template<typename T>
-class Result
+class [[nodiscard]] Result
 {
 public:
     static Result success(T value) { return Result(std::move(value), {}); }
@@ -38,7 +39,7 @@ private:
 };
 
 template<>
-class Result<void>
+class [[nodiscard]] Result<void>
 {
 public:
     static Result success() { return Result({}); }

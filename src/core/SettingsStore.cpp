@@ -216,13 +216,20 @@ Status SettingsStore::writeLocked(const QList<Entry> &entries)
         return Status::failure(
             QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()));
     }
+    // Private before the first byte: the new file replaces the old one already made private,
+    // so no other user ever gets a moment to read it.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Status::failure(
+            QStringLiteral("Cannot make %1 private: %2").arg(m_filePath, reason));
+    }
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(m_filePath, reason));
     }
-    QFile::setPermissions(m_filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return Status::success();
 }
 

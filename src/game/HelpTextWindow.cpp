@@ -39,8 +39,9 @@ HelpTextWindow::HelpTextWindow(const HelpTextHandOver &members, const QImage &ba
         const QString regionFile =
             AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp"));
         clsTransForm shaper;
-        shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile), regionFile,
-                       m_background);
+        // Unshaped, the window still shows its text; the outline is only kept to save a scan.
+        static_cast<void>(shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile),
+                                         regionFile, m_background));
     }
 
     m_heading = new QLabel(members.title, this);

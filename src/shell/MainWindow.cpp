@@ -18,6 +18,7 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
 #include "ui/AnimationPlayer.h"
+#include "ui/MessageBox.h"
 #include "ui/clsTransForm.h"
 #include "web/LinkBannerWindow.h"
 
@@ -282,6 +283,13 @@ void MainWindow::startUp()
     m_musicTimer->start();
 
     QTimer::singleShot(5, this, &MainWindow::showLinkBanner);
+    // Told once the window is up, not before it appears.
+    if (!m_startUpErrors.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            MessageBox::warning(this, QStringLiteral("Some settings could not be saved.\n") +
+                                          m_startUpErrors.join(u'\n'));
+        });
+    }
 }
 
 void MainWindow::shape()
@@ -291,7 +299,10 @@ void MainWindow::shape()
         return;
     const QString regionFile = AppPaths::current().regionFile(kRegionFile);
     clsTransForm shaper;
-    shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile), regionFile, m_background);
+    // Unshaped, the window still works; an outline that cannot be saved is scanned again at the
+    // next start. Neither is worth a message at every start.
+    static_cast<void>(shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile), regionFile,
+                                     m_background));
 }
 
 void MainWindow::applySkin()
@@ -318,10 +329,10 @@ void MainWindow::findGamePath()
     AppSettings settings;
     // Every start saves both; most find them unchanged, and a read costs far less than a
     // locked write.
-    const auto saveChanged = [&settings](Setting setting, const QString &value) {
+    const auto saveChanged = [&](Setting setting, const QString &value) {
         const QString absent = QStringLiteral("\n"); // no stored value holds a line break
         if (settings.get(setting, absent) != value)
-            settings.save(setting, value);
+            settings.save(setting, value).addErrorTo(m_startUpErrors);
     };
     saveChanged(Setting::GamePath, WineRegistry(WineRegistry::defaultPrefix()).gameInstallFolder());
     saveChanged(Setting::AppPath, AppPaths::current().root());
@@ -364,12 +375,16 @@ void MainWindow::musicBoxClicked(bool ticked)
 
 void MainWindow::saveMusicState()
 {
-    AppSettings().save(Setting::Music, m_music);
+    const Status saved = AppSettings().save(Setting::Music, m_music);
+    if (!saved)
+        MessageBox::warning(this,
+                            QStringLiteral("The music setting was not saved.\n") + saved.error());
 }
 
 void MainWindow::musicTimerTick()
 {
-    if (m_music == kEnabled && width() > kMusicTimerMinWidth &&
+    // Minimised, the window keeps its width; its state is what says it is away.
+    if (m_music == kEnabled && !isMinimized() && width() > kMusicTimerMinWidth &&
         m_handOver.gameLauncher.WCEQUIPO1.isEmpty() && !m_songPlayer->isPlaying()) {
         startRandomSong();
     }
@@ -471,9 +486,12 @@ void MainWindow::openGroupStage()
         m_groupStage->activateWindow();
         return;
     }
+    // Knockout windows left from an earlier schedule would pair the old placings.
+    delete m_quarterFinals;
     m_groupStage = new GroupStageWindow(m_handOver, this);
     connect(m_groupStage, &GroupStageWindow::finalStageRequested, this,
             &MainWindow::openQuarterFinals);
+    connect(m_groupStage, &GroupStageWindow::closing, this, [this] { delete m_quarterFinals; });
     m_groupStage->show();
 }
 

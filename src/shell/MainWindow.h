@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -100,6 +101,7 @@ private:
     QString m_music;
     int m_songNumber = 0;
     bool m_firstResize = false;
+    QStringList m_startUpErrors; // settings start-up could not save
 
     AnimationPlayer *m_bannerPlayer = nullptr;
     QCheckBox *m_musicBox = nullptr;

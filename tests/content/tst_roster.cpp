@@ -212,10 +212,9 @@ void tst_Roster::statisticsMatchReports()
         "Ger-Cze-g.html", "Net-Lat-g.html", "Ger-Net-g.html", "Cze-Lat-g.html", "Por-Eng-q.html",
         "Fra-Gre-q.html", "Swe-Net-q.html", "Cze-Den-q.html", "Por-Net-s.html", "Gre-Cze-s.html",
         "Por-Gre-f.html"};
-    for (const QString &name : reports) {
-        if (!QFile::exists(reportPath(name)))
-            QSKIP(qPrintable(QStringLiteral("match report %1 is not there yet").arg(name)));
-    }
+    // Every match of 2004 has its report; a missing one is a fault, not a reason to skip.
+    for (const QString &name : reports)
+        QVERIFY2(QFile::exists(reportPath(name)), qPrintable(name + QStringLiteral(" is missing")));
 
     QHash<QString, Statistics> counted;
     const auto key = [](const QString &code, int number) {

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
+
 class tst_SettingsStore : public QObject
 {
     Q_OBJECT
@@ -20,6 +25,7 @@ private Q_SLOTS:
     void readingCreatesNothing();
     void deletingAbsentKeyChangesNothing();
     void valuesSurviveExactly();
+    void neverReadableByOthers();
     void slashSectionsStaySingle();
     void damagedFileIsSetAside();
     void typedSettingsTable();
@@ -139,6 +145,39 @@ void tst_SettingsStore::valuesSurviveExactly()
     QCOMPARE(later.get("CALVENTOAPP", "1/16", "Complete", "No"), QStringLiteral("yes"));
     QCOMPARE(later.get("CALVENTOAPP", "Options", "WCpath", ""), odd);
     QCOMPARE(QFile::permissions(m_file) & (QFile::ReadOther | QFile::ReadGroup),
+             QFile::Permissions());
+}
+
+// Catches a file that is written readable and only made private afterwards: a watcher that
+// looks at it all through a run of saves must never see it open to others, even under a
+// permissive umask. (It can miss a short window; it never fails on a sound store.)
+void tst_SettingsStore::neverReadableByOthers()
+{
+    const mode_t oldMask = ::umask(0);
+    std::atomic<bool> done = false;
+    std::atomic<int> exposed = 0;
+    const QByteArray path = QFile::encodeName(m_file);
+    std::thread watcher([&] {
+        struct stat info;
+        while (!done) {
+            if (::stat(path.constData(), &info) == 0 && (info.st_mode & 0077) != 0)
+                ++exposed;
+        }
+    });
+    bool saved = true;
+    // A rewrite takes over the old file's mode; the first write of a file is the one at risk.
+    for (int i = 0; i < 300; ++i) {
+        SettingsStore store(m_file);
+        QFile::remove(m_file);
+        saved = saved && store.save("CALVENTOAPP", "Options", "TimeDif", QString::number(i)).ok();
+    }
+    done = true;
+    watcher.join();
+    ::umask(oldMask);
+    QVERIFY(saved);
+    QCOMPARE(exposed.load(), 0);
+    QCOMPARE(QFile::permissions(m_file) &
+                 ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFile::Permissions());
 }
 

@@ -10,6 +10,7 @@
 #include "shell/SongPlayer.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
+#include "stages/SemiFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/RegionFile.h"
@@ -385,6 +386,16 @@ void tst_MainWindow::sizeRuleStopsAndResumes()
     QApplication::sendEvent(window.get(), &edge);
     QCOMPARE(m_log->stops, stops + 2);
 
+    // Minimised, the window keeps its width: the music timer must not start a new song then.
+    window->setWindowState(Qt::WindowMinimized);
+    QCOMPARE(m_log->stops, stops + 3);
+    const int playsMinimised = m_log->plays;
+    window->musicTimerTick();
+    QCOMPARE(m_log->plays, playsMinimised);
+    QVERIFY(!m_log->playing);
+    window->setWindowState(Qt::WindowNoState);
+    QCOMPARE(m_log->plays, playsMinimised + 1);
+
     // With the music disabled, sizes change nothing.
     auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -625,6 +636,18 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     QVERIFY(!quarters);
     QVERIFY(window->quarterFinalsWindow()->isVisible());
 
+    // The schedule brought back beside the knockout windows: its close image takes them along,
+    // so none is left tied to a schedule that is gone.
+    quarters = window->quarterFinalsWindow();
+    QPointer<SemiFinalsWindow> semis = quarters->semiFinalsWindow();
+    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
+    QVERIFY(schedule->isVisible() && quarters->isVisible());
+    QTest::mouseClick(schedule->findChild<QWidget *>(QStringLiteral("close")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!schedule);
+    QVERIFY(!quarters && !semis);
+    QVERIFY(!window->quarterFinalsWindow());
+
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("localTime")), Qt::LeftButton);
     QVERIFY(window->timeZoneWindow());
     QTRY_VERIFY(window->timeZoneWindow()->isVisible());
@@ -646,12 +669,17 @@ void tst_MainWindow::linkBannerShownUnderTheWindow()
     const QRect frame = window->frameGeometry();
     QCOMPARE(banner->pos(), QPoint(frame.x() + 60, frame.y() + frame.height() - 1));
 
-    // Closing and opening again draws a new one in the same place.
+    // Closing and opening again makes a new one in the same place; the old one is gone.
+    QPointer<LinkBannerWindow> old = banner;
     window->closeLinkBanner();
     QVERIFY(!window->linkBanner());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
     window->showLinkBanner();
-    QVERIFY(window->linkBanner());
-    QVERIFY(window->linkBanner() != banner || window->linkBanner()->isVisible());
+    LinkBannerWindow *again = window->linkBanner();
+    QVERIFY(again);
+    QVERIFY(again->isVisible());
+    QCOMPARE(again->pos(), QPoint(frame.x() + 60, frame.y() + frame.height() - 1));
     QTest::qWait(20);
     QCOMPARE(window->findChildren<LinkBannerWindow *>().size(), 1);
 }
