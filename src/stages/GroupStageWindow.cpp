@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 static void initStageResources()
 {
@@ -419,8 +420,14 @@ void GroupStageWindow::runCompletionCheck(bool tellUnreadable)
         const QString text = QStringLiteral("A group result file cannot be read, so nothing "
                                             "was locked or cleared.\n") +
                              check.errors.join(u'\n');
-        if (tellUnreadable && text != m_unreadableTold)
-            MessageBox::warning(this, text);
+        if (tellUnreadable && text != m_unreadableTold) {
+            // While the window is being built the box waits for it to be on screen, so it is
+            // not left in a corner with nothing under it.
+            if (isVisible())
+                MessageBox::warning(this, text);
+            else
+                QTimer::singleShot(0, this, [this, text] { MessageBox::warning(this, text); });
+        }
         m_unreadableTold = text;
         return;
     }

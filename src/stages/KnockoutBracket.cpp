@@ -121,8 +121,8 @@ QString KnockoutBracket::championMessage(const KnockoutMatch &match, const Score
 QString KnockoutBracket::drawHint()
 {
     // The boxes take one character each, so the example is what the user types.
-    return QStringLiteral("A drawn match needs a winner: type the score after extra time and "
-                          "penalties (2-2, then 4-3 on penalties: type 6 and 5).");
+    return QStringLiteral("A draw needs a winner: type the score after extra time and penalties "
+                          "(2-2, 4-3 on penalties: 6 and 5).");
 }
 
 KnockoutBracket::StageState KnockoutBracket::stateFor(int enteredScores, int fields,

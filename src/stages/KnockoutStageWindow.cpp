@@ -153,10 +153,9 @@ void KnockoutStageWindow::buildUnlock(const QRect &button, const QRect &label, c
 
 void KnockoutStageWindow::buildDrawHint(const QRect &place)
 {
-    m_drawHint =
-        StageControls::textLabel(this, KnockoutBracket::drawHint(), place,
-                                 AppFonts::tahoma(StageControls::kControlPoints, true),
-                                 Qt::AlignLeft | Qt::AlignVCenter, StageControls::noticeColour());
+    m_drawHint = StageControls::textLabel(this, KnockoutBracket::drawHint(), place,
+                                          AppFonts::tahoma(StageControls::kControlPoints),
+                                          Qt::AlignCenter, StageControls::noticeColour());
     m_drawHint->setObjectName(QStringLiteral("drawHint"));
     m_drawHint->setWordWrap(true);
     m_drawHint->hide();

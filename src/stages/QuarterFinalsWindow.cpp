@@ -76,7 +76,7 @@ void QuarterFinalsWindow::buildControls()
                 QStringLiteral("Unlock Quarter-Finals results"));
     connect(m_unlock, &QPushButton::clicked, this, &QuarterFinalsWindow::unlockClicked);
     // A drawn match keeps the stage open, so the unlock button's place is free.
-    buildDrawHint(QRect(8, 150, 584, 21));
+    buildDrawHint(QRect(12, 150, 576, 21));
 }
 
 void QuarterFinalsWindow::buildFixtureRow(int index)

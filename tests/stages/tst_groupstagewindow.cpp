@@ -533,7 +533,7 @@ void tst_GroupStageWindow::unreadableGroupIsTold()
     Opened opened;
     // Group A is fine; a result file the completion check cannot read is told at once.
     const qsizetype atOpening = file.endsWith(u".res") ? 1 : 0;
-    QCOMPARE(m_messages.size(), atOpening);
+    QTRY_COMPARE(m_messages.size(), atOpening);
     opened.choose(1);
     QCOMPARE(m_messages.size(), atOpening + 1);
     for (const Message &m : std::as_const(m_messages)) {
@@ -570,7 +570,7 @@ void tst_GroupStageWindow::damagedGroupFileKeepsKnockout()
     const QByteArray settings = folder.settingsBytes();
 
     Opened opened;
-    QCOMPARE(m_messages.size(), 1);
+    QTRY_COMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].kind, MessageBox::Kind::Warning);
     QVERIFY2(m_messages[0].text.contains(folder.dataPath("groupd.res")),
              qPrintable(m_messages[0].text));
