@@ -20,9 +20,8 @@ bool skip(QFile &file, qint64 bytes)
 } // namespace
 
 AudioBackend::AudioBackend()
+    : m_clock(AnimationClock::timer([this] { reachEnd(); }))
 {
-    m_clock.setSingleShot(true);
-    connect(&m_clock, &QTimer::timeout, this, &AudioBackend::reachEnd);
 }
 
 AudioBackend::~AudioBackend()
@@ -39,7 +38,7 @@ bool AudioBackend::open(const QString &file)
     m_playing = false;
     m_silent = false;
     m_offset = 0;
-    m_clock.stop();
+    m_clock->stop();
     // Known up front, the length lets the song run on the clock if the sound device fails
     // before the player has measured it.
     if (file.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
@@ -91,7 +90,7 @@ void AudioBackend::stop()
         return;
     if (m_silent) {
         m_offset = silentPosition();
-        m_clock.stop();
+        m_clock->stop();
         m_playing = false;
     } else {
         m_playing = false;
@@ -159,15 +158,14 @@ void AudioBackend::goSilent()
 
 qint64 AudioBackend::silentPosition() const
 {
-    if (!m_playing || !m_running.isValid())
+    if (!m_playing)
         return m_offset;
-    return std::min(m_offset + m_running.elapsed(), m_duration);
+    return std::min(m_offset + m_clock->elapsed(), m_duration);
 }
 
 void AudioBackend::startClock()
 {
-    m_running.start();
-    m_clock.start(int(std::clamp<qint64>(m_duration - m_offset, 0, INT_MAX)));
+    m_clock->start(int(std::clamp<qint64>(m_duration - m_offset, 0, INT_MAX)));
 }
 
 void AudioBackend::reachEnd()

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "ui/AnimationBackend.h"
+#include "ui/AnimationClock.h"
 
-#include <QElapsedTimer>
 #include <QMediaPlayer>
-#include <QTimer>
+
+#include <memory>
 
 class QAudioOutput;
 
@@ -52,6 +53,5 @@ private:
     bool m_silent = false;
     qint64 m_duration = -1;
     qint64 m_offset = 0; // ms of the song played on the clock before the current run
-    QElapsedTimer m_running;
-    QTimer m_clock;
+    std::unique_ptr<AnimationClock::Timer> m_clock; // its elapsed time is the current run
 };

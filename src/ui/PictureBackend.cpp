@@ -23,16 +23,15 @@ QByteArray formatFromContent(const QString &file)
 } // namespace
 
 PictureBackend::PictureBackend()
+    : m_timer(AnimationClock::timer([this] { advance(); }))
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &PictureBackend::advance);
 }
 
 bool PictureBackend::open(const QString &file)
 {
     m_file = file;
     m_playing = false;
-    m_timer.stop();
+    m_timer->stop();
     return restart();
 }
 
@@ -84,7 +83,7 @@ void PictureBackend::advance()
             return;
         }
     }
-    m_timer.start(m_delay);
+    m_timer->start(m_delay);
 }
 
 void PictureBackend::play()
@@ -94,24 +93,24 @@ void PictureBackend::play()
     if (m_atEnd && !restart())
         return;
     m_playing = true;
-    m_timer.start(m_delay);
+    m_timer->start(m_delay);
 }
 
 void PictureBackend::stop()
 {
     m_playing = false;
-    m_timer.stop();
+    m_timer->stop();
 }
 
 void PictureBackend::rewind()
 {
     if (m_file.isEmpty())
         return;
-    m_timer.stop();
+    m_timer->stop();
     if (!restart()) {
         m_playing = false;
         return;
     }
     if (m_playing)
-        m_timer.start(m_delay);
+        m_timer->start(m_delay);
 }

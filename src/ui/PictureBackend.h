@@ -4,9 +4,9 @@
 #pragma once
 
 #include "ui/AnimationBackend.h"
+#include "ui/AnimationClock.h"
 
 #include <QImageReader>
-#include <QTimer>
 
 #include <memory>
 
@@ -39,7 +39,7 @@ private:
     QImage m_frame;
     int m_delay = DefaultDelay;
     int m_framesInPass = 0;
-    QTimer m_timer;
+    std::unique_ptr<AnimationClock::Timer> m_timer;
     bool m_playing = false;
     bool m_loop = true;
     bool m_atEnd = false;

@@ -1,120 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The animation player's timeline with short clips made here: end, loop, stop and resume,
-// rewind, and files that are missing or broken.
+// rewind, and files that are missing or broken. Timelines run on a clock moved by hand, so
+// every frame and every end is checked at its exact millisecond.
+#include "Clips.h"
+#include "ManualAnimationClock.h"
 #include "ui/AnimationBackend.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AudioBackend.h"
 #include "ui/MessageBox.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
-#include <cmath>
-
 namespace {
 
-const QList<QRgb> frameColours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-
-QByteArray le16(int value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(quint16(value), bytes.data());
-    return bytes;
-}
-
-// A GIF of one solid frame per colour, each shown delayMs. The picture data uses a clear code
-// every two pixels, so its codes stay three bits wide and need no real compressor.
-QByteArray makeGif(QSize size, int delayMs, int frames = 3)
-{
-    QByteArray gif("GIF89a");
-    gif += le16(size.width()) + le16(size.height());
-    gif += char(0xF1); // global table of 4 colours
-    gif += char(0);
-    gif += char(0);
-    for (int i = 0; i < 4; ++i) {
-        const QRgb c = i < frameColours.size() ? frameColours[i] : qRgb(0, 0, 0);
-        gif += char(qRed(c));
-        gif += char(qGreen(c));
-        gif += char(qBlue(c));
-    }
-    for (int f = 0; f < frames; ++f) {
-        gif += QByteArray::fromHex("21F904");
-        gif += char(0x04); // keep the frame, no transparency
-        gif += le16(delayMs / 10);
-        gif += char(0);
-        gif += char(0);
-        gif += char(0x2C);
-        gif += le16(0) + le16(0) + le16(size.width()) + le16(size.height());
-        gif += char(0);
-        gif += char(2); // minimum code size
-
-        QByteArray packed;
-        quint32 bits = 0;
-        int count = 0;
-        const auto put = [&](int code) {
-            bits |= quint32(code) << count;
-            count += 3;
-            while (count >= 8) {
-                packed += char(bits & 0xff);
-                bits >>= 8;
-                count -= 8;
-            }
-        };
-        const int pixels = size.width() * size.height();
-        for (int p = 0; p < pixels; ++p) {
-            if (p % 2 == 0)
-                put(4); // clear
-            put(f % 3);
-        }
-        put(5); // end of information
-        if (count > 0)
-            packed += char(bits & 0xff);
-        for (qsizetype at = 0; at < packed.size(); at += 255) {
-            const QByteArray block = packed.mid(at, 255);
-            gif += char(block.size());
-            gif += block;
-        }
-        gif += char(0);
-    }
-    gif += char(0x3B);
-    return gif;
-}
-
-// A 16-bit mono PCM tone of the given length.
-QByteArray makeWav(int milliseconds)
-{
-    const int rate = 8000;
-    const int samples = rate * milliseconds / 1000;
-    QByteArray data(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian(qint16(6000 * std::sin(i * 0.3)), data.data() + 2 * i);
-    QByteArray wav("RIFF");
-    QByteArray u32(4, '\0');
-    const auto add32 = [&](quint32 v) {
-        qToLittleEndian(v, u32.data());
-        wav += u32;
-    };
-    add32(36 + data.size());
-    wav += "WAVEfmt ";
-    add32(16);
-    wav += le16(1) + le16(1);
-    add32(rate);
-    add32(rate * 2);
-    wav += le16(2) + le16(16);
-    wav += "data";
-    add32(data.size());
-    return wav + data;
-}
+const QList<QRgb> &frameColours = Clips::colours;
 
 QRgb centre(AnimationPlayer &player)
 {
     const QImage shot = player.grab().toImage();
     return shot.pixel(shot.width() / 2, shot.height() / 2) | 0xff000000u;
+}
+
+// What a viewer can tell: the frame on show, whether it plays, how often it has ended.
+QString state(int frame, bool playing, qsizetype finished)
+{
+    return QStringLiteral("frame %1, %2, finished %3")
+        .arg(frame)
+        .arg(playing ? QStringLiteral("playing") : QStringLiteral("halted"))
+        .arg(finished);
+}
+
+QString state(AnimationPlayer &player, const QSignalSpy &finished)
+{
+    return state(int(frameColours.indexOf(centre(player))), player.isPlaying(), finished.count());
 }
 
 } // namespace
@@ -128,8 +51,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void playableFile_data();
     void playableFile();
-    void pictureEndsWithoutLoop();
-    void pictureLoops();
+    void pictureTimeline_data();
+    void pictureTimeline();
     void stopThenPlayResumes();
     void rewindThenPlayRestarts();
     void pictureIsScaledAndCentred();
@@ -140,9 +63,8 @@ private Q_SLOTS:
     void brokenFilesRaiseNothing_data();
     void brokenFilesRaiseNothing();
     void songEndsWithoutLoop();
-    void songLoops();
-    void songStopAndResume();
     void wavLength();
+    void silentSongKeepsItsTime_data();
     void silentSongKeepsItsTime();
 
 private:
@@ -167,12 +89,11 @@ void tst_AnimationPlayer::initTestCase()
         qWarning("unexpected message: %s", qPrintable(text));
         return MessageBox::Answer::Ok;
     });
-    write(QStringLiteral("clip.gif"), makeGif(QSize(4, 4), 60));
-    write(QStringLiteral("song.wav"), makeWav(600));
-    write(QStringLiteral("long.wav"), makeWav(1500));
+    write(QStringLiteral("clip.gif"), Clips::gif(QSize(4, 4), 60));
+    write(QStringLiteral("song.wav"), Clips::wav(600));
     write(QStringLiteral("Loud.OGG"), QByteArray("OggS"));
-    write(QStringLiteral("both.wav"), makeWav(100));
-    write(QStringLiteral("both.gif"), makeGif(QSize(4, 4), 60));
+    write(QStringLiteral("both.wav"), Clips::wav(100));
+    write(QStringLiteral("both.gif"), Clips::gif(QSize(4, 4), 60));
 }
 
 void tst_AnimationPlayer::cleanupTestCase()
@@ -207,80 +128,103 @@ void tst_AnimationPlayer::playableFile()
     QCOMPARE(found, expected.isEmpty() ? QString() : m_dir.filePath(expected));
 }
 
-// A loaded movie plays by itself and, not looping, stops on its last frame.
-void tst_AnimationPlayer::pictureEndsWithoutLoop()
+// A loaded movie plays by itself. Each frame stays exactly as long as the file asks, or 100 ms
+// when it asks for less than 20, as browsers do; not looping, the movie halts on its last frame
+// for good, looping, it starts over and never ends.
+void tst_AnimationPlayer::pictureTimeline_data()
 {
-    AnimationPlayer player;
-    player.resize(40, 40);
-    player.setLoop(false);
-    QSignalSpy finished(&player, &AnimationPlayer::finished);
-    player.load(m_dir.filePath(QStringLiteral("clip.swf")));
-    QCOMPARE(player.source(), m_dir.filePath(QStringLiteral("clip.gif")));
-    QVERIFY(player.isPlaying());
-    QCOMPARE(centre(player), frameColours[0]);
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(centre(player), frameColours[2]);
-    QTest::qWait(300);
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(centre(player), frameColours[2]);
+    QTest::addColumn<int>("delay"); // as the file asks
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("once") << 60 << false << 60;
+    QTest::newRow("looping") << 60 << true << 60;
+    QTest::newRow("shortest kept") << 20 << false << 20;
+    QTest::newRow("too short") << 10 << true << 100;
+    QTest::newRow("no delay") << 0 << false << 100;
 }
 
-// Looping, the movie comes back to its first frame and never stops.
-void tst_AnimationPlayer::pictureLoops()
+void tst_AnimationPlayer::pictureTimeline()
 {
+    QFETCH(int, delay);
+    QFETCH(bool, loop);
+    QFETCH(int, shown);
+    write(QStringLiteral("timeline.gif"), Clips::gif(QSize(4, 4), delay));
+    ManualAnimationClock clock;
     AnimationPlayer player;
     player.resize(40, 40);
-    player.setLoop(true);
+    player.setLoop(loop);
     QSignalSpy finished(&player, &AnimationPlayer::finished);
-    player.load(m_dir.filePath(QStringLiteral("clip.swf")));
-    QList<QRgb> seen;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 900) {
-        const QRgb now = centre(player);
-        if (seen.isEmpty() || seen.last() != now)
-            seen.append(now);
-        QTest::qWait(5);
+    player.load(m_dir.filePath(QStringLiteral("timeline.swf")));
+    QCOMPARE(player.source(), m_dir.filePath(QStringLiteral("timeline.gif")));
+
+    // Step i of the timeline, i frame times after the load.
+    const auto expected = [&](int i) {
+        if (loop)
+            return state(i % 3, true, 0);
+        return state(qMin(i, 2), i < 3, i < 3 ? 0 : 1);
+    };
+    QCOMPARE(state(player, finished), expected(0));
+    for (int i = 1; i <= 7; ++i) {
+        clock.advance(shown - 1);
+        QCOMPARE(state(player, finished), expected(i - 1)); // never early
+        clock.advance(1);
+        QCOMPARE(state(player, finished), expected(i));
     }
-    QVERIFY(player.isPlaying());
-    QCOMPARE(finished.count(), 0);
-    QVERIFY2(seen.size() >= 4, qPrintable(QString::number(seen.size())));
-    for (qsizetype i = 0; i < 4; ++i)
-        QCOMPARE(seen[i], frameColours[i % 3]);
 }
 
-// Play after stop goes on from the frame where it stopped.
+// Stopped, the movie stays on its frame however long; play goes on from that frame, which is
+// then shown a whole delay, as the stop cut it short.
 void tst_AnimationPlayer::stopThenPlayResumes()
 {
+    ManualAnimationClock clock;
     AnimationPlayer player;
     player.resize(40, 40);
+    QSignalSpy finished(&player, &AnimationPlayer::finished);
     player.load(m_dir.filePath(QStringLiteral("clip.gif")));
-    QTRY_COMPARE_WITH_TIMEOUT(centre(player), frameColours[1], 5000);
+    clock.advance(90);
+    QCOMPARE(state(player, finished), state(1, true, 0));
     player.stop();
-    QVERIFY(!player.isPlaying());
-    QTest::qWait(400);
-    QCOMPARE(centre(player), frameColours[1]);
+    QCOMPARE(state(player, finished), state(1, false, 0));
+    clock.advance(10000);
+    QCOMPARE(state(player, finished), state(1, false, 0));
     player.play();
-    QVERIFY(player.isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(centre(player) != frameColours[1], 5000);
-    QCOMPARE(centre(player), frameColours[2]);
+    clock.advance(59);
+    QCOMPARE(state(player, finished), state(1, true, 0));
+    clock.advance(1);
+    QCOMPARE(state(player, finished), state(2, true, 0));
 }
 
-// Rewind shows the first frame at once; play goes on from there.
+// Rewind shows the first frame at once and plays on only if it was playing; play after the end
+// starts the movie again.
 void tst_AnimationPlayer::rewindThenPlayRestarts()
 {
+    ManualAnimationClock clock;
     AnimationPlayer player;
     player.resize(40, 40);
     player.setLoop(false);
+    QSignalSpy finished(&player, &AnimationPlayer::finished);
     player.load(m_dir.filePath(QStringLiteral("clip.gif")));
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+    clock.advance(180);
+    QCOMPARE(state(player, finished), state(2, false, 1));
     player.rewind();
-    QCOMPARE(centre(player), frameColours[0]);
-    QVERIFY(!player.isPlaying());
+    QCOMPARE(state(player, finished), state(0, false, 1));
+    clock.advance(1000);
+    QCOMPARE(state(player, finished), state(0, false, 1));
+
     player.play();
-    QTRY_COMPARE_WITH_TIMEOUT(centre(player), frameColours[1], 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+    clock.advance(60);
+    QCOMPARE(state(player, finished), state(1, true, 1));
+    player.rewind();
+    QCOMPARE(state(player, finished), state(0, true, 1));
+    clock.advance(179);
+    QCOMPARE(state(player, finished), state(2, true, 1));
+    clock.advance(1);
+    QCOMPARE(state(player, finished), state(2, false, 2));
+
+    player.play();
+    QCOMPARE(state(player, finished), state(0, true, 2));
+    clock.advance(60);
+    QCOMPARE(state(player, finished), state(1, true, 2));
 }
 
 // The whole picture, as large as fits, centred on the background colour.
@@ -298,27 +242,33 @@ void tst_AnimationPlayer::pictureIsScaledAndCentred()
     QCOMPARE(shot.pixel(73, 48) | 0xff000000u, frameColours[0]);
 }
 
-// A one-frame picture is a movie of one frame: it ends, or loops on, like any other.
+// A one-frame picture is a movie of one frame: it ends after its delay, or loops on, like any
+// other.
 void tst_AnimationPlayer::stillPicture()
 {
-    const QString path = write(QStringLiteral("still.gif"), makeGif(QSize(4, 4), 60, 1));
+    const QString path = write(QStringLiteral("still.gif"), Clips::gif(QSize(4, 4), 60, 1));
+    ManualAnimationClock clock;
     AnimationPlayer looping;
     looping.resize(10, 10);
+    QSignalSpy loopingFinished(&looping, &AnimationPlayer::finished);
     looping.load(path);
-    QTest::qWait(400);
-    QVERIFY(looping.isPlaying());
-    QCOMPARE(centre(looping), frameColours[0]);
+    clock.advance(400);
+    QCOMPARE(state(looping, loopingFinished), state(0, true, 0));
     looping.stop();
     QVERIFY(!looping.isPlaying());
     looping.play();
-    QTest::qWait(200);
-    QVERIFY(looping.isPlaying());
+    clock.advance(200);
+    QCOMPARE(state(looping, loopingFinished), state(0, true, 0));
 
     AnimationPlayer once;
+    once.resize(10, 10);
     once.setLoop(false);
+    QSignalSpy onceFinished(&once, &AnimationPlayer::finished);
     once.load(path);
-    QVERIFY(once.isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(!once.isPlaying(), 5000);
+    clock.advance(59);
+    QCOMPARE(state(once, onceFinished), state(0, true, 0));
+    clock.advance(1);
+    QCOMPARE(state(once, onceFinished), state(0, false, 1));
 }
 
 // What a picture is comes from its bytes, not its name: a GIF saved as ".webp" still plays all
@@ -328,8 +278,8 @@ void tst_AnimationPlayer::pictureReadByContent_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QRgb>("last");
-    QTest::newRow("gif as gif") << "true.gif" << makeGif(QSize(4, 4), 40) << frameColours[2];
-    QTest::newRow("gif as webp") << "liar.webp" << makeGif(QSize(4, 4), 40) << frameColours[2];
+    QTest::newRow("gif as gif") << "true.gif" << Clips::gif(QSize(4, 4), 40) << frameColours[2];
+    QTest::newRow("gif as webp") << "liar.webp" << Clips::gif(QSize(4, 4), 40) << frameColours[2];
     QImage still(4, 4, QImage::Format_RGB32);
     still.fill(frameColours[1]);
     QByteArray png;
@@ -344,12 +294,14 @@ void tst_AnimationPlayer::pictureReadByContent()
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
     QFETCH(QRgb, last);
+    ManualAnimationClock clock;
     AnimationPlayer player;
     player.resize(20, 20);
     player.setLoop(false);
     player.load(write(name, data));
     QCOMPARE(player.source(), m_dir.filePath(name));
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+    clock.advance(1000);
+    QVERIFY(!player.isPlaying());
     QCOMPARE(centre(player), last);
 }
 
@@ -380,7 +332,7 @@ void tst_AnimationPlayer::brokenFilesRaiseNothing_data()
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("empty gif") << "empty.gif" << QByteArray();
     QTest::newRow("text as gif") << "text.gif" << QByteArray("hello, this is not a picture");
-    QTest::newRow("cut gif") << "cut.gif" << makeGif(QSize(4, 4), 60).left(20);
+    QTest::newRow("cut gif") << "cut.gif" << Clips::gif(QSize(4, 4), 60).left(20);
     QTest::newRow("text as ogg") << "text.ogg" << QByteArray("hello, this is not a song");
     QTest::newRow("empty wav") << "empty.wav" << QByteArray();
 }
@@ -399,7 +351,8 @@ void tst_AnimationPlayer::brokenFilesRaiseNothing()
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
 }
 
-// The music timer starts the next song only once is-playing turns false.
+// The music timer starts the next song only once is-playing turns false. Stop, play and rewind
+// reach the song whether this machine sounds it or keeps its time silently.
 void tst_AnimationPlayer::songEndsWithoutLoop()
 {
     AnimationPlayer player;
@@ -407,47 +360,17 @@ void tst_AnimationPlayer::songEndsWithoutLoop()
     QSignalSpy finished(&player, &AnimationPlayer::finished);
     player.load(m_dir.filePath(QStringLiteral("song.swf")));
     QVERIFY(player.isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
-    QCOMPARE(finished.count(), 1);
-}
-
-void tst_AnimationPlayer::songLoops()
-{
-    AnimationPlayer player;
-    player.setLoop(true);
-    QSignalSpy finished(&player, &AnimationPlayer::finished);
-    player.load(m_dir.filePath(QStringLiteral("song.wav")));
-    for (int i = 0; i < 20; ++i) {
-        QTest::qWait(100);
-        QVERIFY(player.isPlaying());
-    }
-    QCOMPARE(finished.count(), 0);
-}
-
-// Stop halts the song; play carries on from there; rewind and play start it again.
-void tst_AnimationPlayer::songStopAndResume()
-{
-    AnimationPlayer player;
-    player.setLoop(false);
-    player.load(m_dir.filePath(QStringLiteral("long.wav"))); // 1500 ms
-    QTest::qWait(700);
     player.stop();
     QVERIFY(!player.isPlaying());
-    QTest::qWait(1600);
-    QVERIFY(!player.isPlaying());
-    QElapsedTimer clock;
-    clock.start();
     player.play();
     QVERIFY(player.isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
-    QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
-
-    clock.restart();
+    QCOMPARE(finished.count(), 1);
     player.rewind();
     player.play();
     QVERIFY(player.isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
-    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(finished.count(), 2);
 }
 
 // An Ogg page: capture pattern, version, flags, granule position, serial, sequence, checksum
@@ -470,8 +393,9 @@ static QByteArray oggPage(qint64 granule, const QByteArray &body)
 void tst_AnimationPlayer::wavLength()
 {
     QCOMPARE(AudioBackend::wavDuration(m_dir.filePath(QStringLiteral("song.wav"))), 600);
-    QCOMPARE(AudioBackend::wavDuration(write(QStringLiteral("short.wav"), makeWav(600).left(30))),
-             -1);
+    QCOMPARE(
+        AudioBackend::wavDuration(write(QStringLiteral("short.wav"), Clips::wav(600).left(30))),
+        -1);
     QCOMPARE(AudioBackend::wavDuration(m_dir.filePath(QStringLiteral("Loud.OGG"))), -1);
 
     QByteArray ident("\x01vorbis", 7);
@@ -486,40 +410,63 @@ void tst_AnimationPlayer::wavLength()
     QCOMPARE(AudioBackend::oggDuration(m_dir.filePath(QStringLiteral("song.wav"))), -1);
 }
 
-// With no sound device the song runs on a clock: it ends, loops, and resumes where it stopped.
+// With no sound device the 600 ms song runs on a clock: a stopped song keeps its place however
+// long it waits, play goes on from there, rewind or the end start it again, and looping it
+// starts over at its end. After the stop it plays on once more, not looping, and must end
+// exactly when what is left of it has run.
+void tst_AnimationPlayer::silentSongKeepsItsTime_data()
+{
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<int>("stopAfter"); // -1: never stopped
+    QTest::addColumn<bool>("rewind");
+    QTest::addColumn<int>("endsAfter"); // counted from the last play
+    QTest::newRow("plays out") << false << -1 << false << 600;
+    QTest::newRow("resumes where it stopped") << false << 300 << false << 300;
+    QTest::newRow("rewind starts again") << false << 300 << true << 600;
+    QTest::newRow("play after the end starts again") << false << 700 << false << 600;
+    QTest::newRow("loops from the start") << true << 1900 << false << 500;
+}
+
 void tst_AnimationPlayer::silentSongKeepsItsTime()
 {
+    QFETCH(bool, loop);
+    QFETCH(int, stopAfter);
+    QFETCH(bool, rewind);
+    QFETCH(int, endsAfter);
+    ManualAnimationClock clock;
     AudioBackend backend;
     QSignalSpy finished(&backend, &AnimationBackend::finished);
-    backend.setLoop(false);
+    backend.setLoop(loop);
     QVERIFY(backend.open(m_dir.filePath(QStringLiteral("song.wav"))));
     backend.goSilent();
     QVERIFY(backend.isSilent());
-    QElapsedTimer clock;
-    clock.start();
     backend.play();
     QVERIFY(backend.isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(!backend.isPlaying(), 5000);
-    QVERIFY(clock.elapsed() >= 590);
-    QCOMPARE(finished.count(), 1);
 
-    // Stopped at about 300 ms, the rest takes about 300 ms more.
-    backend.rewind();
-    backend.play();
-    QTest::qWait(300);
-    backend.stop();
-    QTest::qWait(700);
+    qsizetype ends = 0;
+    if (stopAfter >= 0) {
+        clock.advance(stopAfter);
+        ends = !loop && stopAfter >= 600 ? 1 : 0;
+        QCOMPARE(backend.isPlaying(), ends == 0);
+        QCOMPARE(finished.count(), ends);
+        backend.stop();
+        clock.advance(5000);
+        QVERIFY(!backend.isPlaying());
+        QCOMPARE(finished.count(), ends);
+        if (rewind)
+            backend.rewind();
+        backend.setLoop(false);
+        backend.play();
+        QVERIFY(backend.isPlaying());
+    }
+    clock.advance(endsAfter - 1);
+    QVERIFY(backend.isPlaying());
+    QCOMPARE(finished.count(), ends);
+    clock.advance(1);
     QVERIFY(!backend.isPlaying());
-    clock.restart();
-    backend.play();
-    QTRY_VERIFY_WITH_TIMEOUT(!backend.isPlaying(), 5000);
-    QVERIFY2(clock.elapsed() < 550, qPrintable(QString::number(clock.elapsed())));
-
-    backend.setLoop(true);
-    backend.play();
-    QTest::qWait(1500);
-    QVERIFY(backend.isPlaying());
-    QCOMPARE(finished.count(), 2);
+    QCOMPARE(finished.count(), ends + 1);
+    clock.advance(5000);
+    QCOMPARE(finished.count(), ends + 1);
 }
 
 QTEST_MAIN(tst_AnimationPlayer)
