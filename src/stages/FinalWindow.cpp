@@ -142,6 +142,7 @@ void FinalWindow::open()
     showFlagAnimation(m_awayFlag, KnockoutBracket::isUndecided(sides.away)
                                       ? paths.stuffFile(QStringLiteral("logo.swf"))
                                       : paths.teamFlagAnimation(sides.away));
+    tellReadFailures();
 }
 
 void FinalWindow::showFlagAnimation(AnimationPlayer *player, const QString &file)

@@ -14,8 +14,10 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, const QImage &background,
                                          const QSize &size, const QString &name, QWidget *parent)
@@ -58,6 +60,8 @@ QList<Fixture> KnockoutStageWindow::readFixtures(Stage stage)
     const int count = Catalogue::stage(stage).matches;
     Result<QList<Fixture>> read =
         TournamentStorage().readKnockoutFixtures(TournamentStorage::stageFixtureName(stage), count);
+    if (!read)
+        m_readErrors.append(read.error());
     QList<Fixture> fixtures = read ? read.takeValue() : QList<Fixture>();
     while (fixtures.size() < count)
         fixtures.append(Fixture{});
@@ -69,10 +73,32 @@ QList<ScorePair> KnockoutStageWindow::readScores(Stage stage)
     const int count = Catalogue::stage(stage).matches;
     Result<QList<ScorePair>> read =
         TournamentStorage().readResults(TournamentStorage::stageResultsName(stage), count);
+    if (!read)
+        m_readErrors.append(read.error());
     QList<ScorePair> scores = read ? read.takeValue() : QList<ScorePair>();
     while (scores.size() < count)
         scores.append(ScorePair::unplayed());
     return scores;
+}
+
+void KnockoutStageWindow::tellReadFailures()
+{
+    const QStringList errors = std::exchange(m_readErrors, {});
+    if (errors.isEmpty()) {
+        m_readTold.clear();
+        return;
+    }
+    // Every refresh re-opens the window: the same fault is told once, not on every key.
+    const QString text = QStringLiteral("Some of this stage's files cannot be read; what they "
+                                        "hold is shown as not played.\n") +
+                         errors.join(u'\n');
+    if (text == m_readTold)
+        return;
+    m_readTold = text;
+    if (isVisible())
+        MessageBox::warning(this, text);
+    else
+        QTimer::singleShot(0, this, [this, text] { MessageBox::warning(this, text); });
 }
 
 QString KnockoutStageWindow::kickoffText(const Fixture &fixture) const

@@ -54,9 +54,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
     // The stage's fixtures and scores, padded so a short or missing file shows empty fixtures
-    // and unplayed scores rather than stop the opening.
-    static QList<Fixture> readFixtures(Stage stage);
-    static QList<ScorePair> readScores(Stage stage);
+    // and unplayed scores rather than stop the opening; what could not be read is kept for
+    // tellReadFailures, which each opening calls at its end.
+    QList<Fixture> readFixtures(Stage stage);
+    QList<ScorePair> readScores(Stage stage);
+    void tellReadFailures();
 
     QString kickoffText(const Fixture &fixture) const;
     int timeShift() const;
@@ -101,6 +103,8 @@ protected:
     QPushButton *m_unlock = nullptr;
     QLabel *m_unlockLabel = nullptr;
     QLabel *m_drawHint = nullptr;
+    QStringList m_readErrors; // of the opening under way
+    QString m_readTold;       // the last read failure shown
 };
 
 template<typename Window>

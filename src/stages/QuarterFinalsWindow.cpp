@@ -175,6 +175,7 @@ void QuarterFinalsWindow::open()
     for (StageFixtureRow &row : m_rows)
         row.game->setVisible(m_gameImagesShown);
     m_opening = false;
+    tellReadFailures();
 }
 
 SemiFinalsWindow *QuarterFinalsWindow::semiFinalsWindow() const

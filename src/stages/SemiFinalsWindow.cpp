@@ -154,6 +154,7 @@ void SemiFinalsWindow::open()
                              !KnockoutBracket::isPairing(row.awayTeam->text()));
     }
     m_opening = false;
+    tellReadFailures();
 }
 
 void SemiFinalsWindow::scoreTyped()

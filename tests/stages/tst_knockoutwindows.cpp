@@ -157,6 +157,7 @@ private Q_SLOTS:
     void finalChampionFollowsTheScore();
     void drawnQuarterFinalDecidesNothing();
     void unchangedKeySavesNothing();
+    void damagedResultFileIsToldAndKept();
     void undecidedFinalistsShowAnimations();
     void gameImages_data();
     void gameImages();
@@ -616,6 +617,42 @@ void tst_KnockoutWindows::gameImages()
         // The stored hour, not the shifted one.
         QCOMPARE(game.WCTime, QStringLiteral("19"));
     }
+}
+
+// A torn 4tos.res under a finished bracket. Catches the file read as four unplayed matches,
+// which cleared the semi-finals and the final without a word, and a message on every re-opening.
+void tst_KnockoutWindows::damagedResultFileIsToldAndKept()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(folder.write("4tos.res", "\"6\",\"5\"\r\n\"0"));
+    const QByteArray semis = StageFolder::resultBytes({{"2", "1"}, {"1", "0"}});
+    const QByteArray final = StageFolder::resultBytes({{"0", "1"}});
+    QVERIFY(folder.write("semi.res", semis));
+    QVERIFY(folder.write("fina.res", final));
+    AppSettings settings;
+    QVERIFY(seedQuarterWinners2004());
+    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::SemisComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::SemiWinner1, "Portugal").ok());
+    QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
+    QVERIFY(settings.save(Setting::Champion, "Greece").ok());
+    const QByteArray keys = folder.settingsBytes();
+
+    Bracket b;
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(folder.dataPath("4tos.res")),
+             qPrintable(m_messages.first()));
+    QCOMPARE(folder.bytes("semi.res"), semis);
+    QCOMPARE(folder.bytes("fina.res"), final);
+    QCOMPARE(folder.settingsBytes(), keys);
+    QCOMPARE(b.final()->championMessage(),
+             QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
+
+    b.quarters->reopenFinal();
+    b.semis()->open();
+    QTest::qWait(10);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 // Catches windows placed apart, or kick-offs not moved onto the user's clock.
