@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QtMath>
 
@@ -134,12 +133,9 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
                QStringLiteral("userCaption"));
     m_lists[kUserList] = addList(this, QRect(160, 96, 225, 21), QStringLiteral("userZone"));
 
-    for (int k : {kTournamentList, kUserList}) {
-        connect(m_lists[k], &QComboBox::currentIndexChanged, this, [this, k](int index) {
-            if (index >= 0)
-                selectionChanged(k);
-        });
-    }
+    // Every pick runs the handler, the entry already shown included.
+    for (int k : {kTournamentList, kUserList})
+        connect(m_lists[k], &QComboBox::activated, this, [this, k](int index) { pick(k, index); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -191,26 +187,20 @@ bool TimeZoneWindow::open()
     const QString current =
         m_source.currentStandardName ? m_source.currentStandardName().trimmed() : QString();
     int computersZone = 0;
-    {
-        // Filling the lists is no pick; the first pick below must reach the handler.
-        const QSignalBlocker blockTournament(m_lists[kTournamentList]);
-        const QSignalBlocker blockUser(m_lists[kUserList]);
-        for (QComboBox *list : m_lists)
-            list->clear();
-        for (int i = 0; i < m_catalogue.size(); ++i) {
-            const TimeZoneEntry &entry = m_catalogue.at(i);
-            m_lists[kTournamentList]->addItem(entry.display);
-            m_lists[kUserList]->addItem(entry.display);
-            if (entry.standardName == current)
-                computersZone = i;
-        }
-        for (QComboBox *list : m_lists) {
-            list->setCurrentIndex(-1);
-            // The box shows the start of a zone's name, the open list shows it whole.
-            QAbstractItemView *view = list->view();
-            view->setMinimumWidth(view->sizeHintForColumn(0) +
-                                  view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-        }
+    for (QComboBox *list : m_lists)
+        list->clear();
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        const TimeZoneEntry &entry = m_catalogue.at(i);
+        m_lists[kTournamentList]->addItem(entry.display);
+        m_lists[kUserList]->addItem(entry.display);
+        if (entry.standardName == current)
+            computersZone = i;
+    }
+    for (QComboBox *list : m_lists) {
+        // The box shows the start of a zone's name, the open list shows it whole.
+        QAbstractItemView *view = list->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     }
 
     if (!m_catalogue.isEmpty()) {
@@ -220,12 +210,12 @@ bool TimeZoneWindow::open()
         m_savingDeferred = true;
         for (int i = 0; i <= kGreenwichSearchLast; ++i) {
             if (i < m_catalogue.size())
-                m_lists[kTournamentList]->setCurrentIndex(i);
+                pick(kTournamentList, i);
             if (i < m_catalogue.size() && isGreenwich(m_catalogue.at(i).display))
                 break;
         }
         m_savingDeferred = false;
-        m_lists[kUserList]->setCurrentIndex(computersZone);
+        pick(kUserList, computersZone);
     }
 
     m_background = m_pendingBackground;
@@ -233,11 +223,11 @@ bool TimeZoneWindow::open()
     return true;
 }
 
-void TimeZoneWindow::selectionChanged(int list)
+void TimeZoneWindow::pick(int list, int index)
 {
-    const int index = m_lists[list]->currentIndex();
     if (index < 0 || index >= m_catalogue.size())
         return;
+    m_lists[list]->setCurrentIndex(index);
     m_selected[list] = m_catalogue.at(index);
     recomputeTimeShift();
 }

@@ -73,7 +73,8 @@ protected:
 
 private:
     bool open();
-    void selectionChanged(int list);
+    // The selection handler: the opening's steps and the user's picks alike.
+    void pick(int list, int index);
     void recomputeTimeShift();
 
     HandOver &m_handOver;

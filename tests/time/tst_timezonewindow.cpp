@@ -73,6 +73,20 @@ TimeZoneWindow::Source fakeSource(QList<TimeZoneEntry> entries, const QString &c
     return source;
 }
 
+// Opens the list's drop-down and clicks the row, as the user does.
+bool pickWithMouse(QComboBox *list, int row)
+{
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView *view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+        return false;
+    // A click straight after the one that opened the drop-down would count as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    return QTest::qWaitFor([view] { return !view->isVisible(); });
+}
+
 } // namespace
 
 class tst_TimeZoneWindow : public QObject
@@ -89,6 +103,7 @@ private Q_SLOTS:
     void computersZone_data();
     void computersZone();
     void pickingRecomputesAndSaves();
+    void repickingTheShownEntrySaves();
     void emptyCatalogue();
     void missingDatabase();
     void unwritableStore();
@@ -284,15 +299,32 @@ void tst_TimeZoneWindow::pickingRecomputesAndSaves()
 
     // The tournament's zone picked with the mouse: Tokyo's 17:00 is 04:00 in New York.
     QComboBox *tournament = window->list(0);
-    QTest::mouseClick(tournament, Qt::LeftButton);
-    QAbstractItemView *view = tournament->view();
-    QTRY_VERIFY(view->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect item = view->visualRect(view->model()->index(2, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_COMPARE(tournament->currentIndex(), 2);
+    QVERIFY(pickWithMouse(tournament, 2));
+    QCOMPARE(tournament->currentIndex(), 2);
     QCOMPARE(handOver.timeZone.diferencia, -13);
     QCOMPARE(stored(), QStringLiteral("-13"));
+    window->close();
+}
+
+// Picking the entry already shown is a pick too: it must recompute and save again. The lists
+// used to react to a changed entry only, so a stale value stayed.
+void tst_TimeZoneWindow::repickingTheShownEntrySaves()
+{
+    HandOver handOver;
+    auto *window = new TimeZoneWindow(
+        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(stored(), QStringLiteral("8"));
+
+    // Another copy of the program wrote its own value meanwhile.
+    QVERIFY(SettingsStore(m_file).save(QStringLiteral("CALVENTOAPP"), QStringLiteral("Options"),
+                                       QStringLiteral("timedif"), QStringLiteral("3")));
+    handOver.timeZone.diferencia = 3;
+    QVERIFY(pickWithMouse(window->list(1), 2));
+    QCOMPARE(window->list(1)->currentIndex(), 2);
+    QCOMPARE(handOver.timeZone.diferencia, 8);
+    QCOMPARE(stored(), QStringLiteral("8"));
     window->close();
 }
 
