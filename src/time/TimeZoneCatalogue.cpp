@@ -59,9 +59,9 @@ QStringList placesOf(const QByteArray &windowsId, const QByteArray &representati
 
 // The zone list Qt reads names only places, so the zones without one ("UTC", the whole-hour
 // "Etc/GMT+n" zones) would be missing, and with them the zone of many a machine.
-QList<QByteArray> candidateIds()
+QList<QByteArray> candidateIds(const QList<QByteArray> &zoneIds)
 {
-    QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+    QList<QByteArray> ids = zoneIds;
     ids << "Etc/UTC"
         << "Etc/GMT";
     for (int hours = 1; hours <= 14; ++hours) {
@@ -159,9 +159,28 @@ TimeZoneEntry TimeZoneCatalogue::entry(const QByteArray &windowsId, int year)
 
 QList<TimeZoneEntry> TimeZoneCatalogue::build(int year)
 {
+    return build(year, QTimeZone::availableTimeZoneIds());
+}
+
+Result<QList<TimeZoneEntry>> TimeZoneCatalogue::load(int year, const QList<QByteArray> &zoneIds)
+{
+    // Without its database Qt still offers "UTC" and the fixed offsets it knows by itself.
+    const bool placeNamed = std::any_of(zoneIds.begin(), zoneIds.end(),
+                                        [](const QByteArray &id) { return id.contains('/'); });
+    if (!placeNamed) {
+        return Result<QList<TimeZoneEntry>>::failure(
+            QStringLiteral("No time-zone data was found on this computer, so the kick-off times "
+                           "cannot be shown in your local time.\n\nThe data comes with the "
+                           "\"tzdata\" package: install it and open this window again."));
+    }
+    return Result<QList<TimeZoneEntry>>::success(build(year, zoneIds));
+}
+
+QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> &zoneIds)
+{
     QSet<QByteArray> seen;
     QList<QByteArray> windowsIds;
-    for (const QByteArray &iana : candidateIds()) {
+    for (const QByteArray &iana : candidateIds(zoneIds)) {
         const QByteArray windowsId = windowsIdOf(iana);
         if (!windowsId.isEmpty() && !seen.contains(windowsId) &&
             QTimeZone(QTimeZone::windowsIdToDefaultIanaId(windowsId)).isValid()) {

@@ -13,14 +13,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
+#include <QTimeZone>
 #include <QtMath>
 
 namespace {
@@ -30,9 +29,6 @@ const QColor kNavy(0x1d, 0x3f, 0x73);
 
 // The preselection looks for the tournament's zone among the first entries only.
 constexpr int kGreenwichSearchLast = 100;
-
-// Qt reads its zone list from the first of these that holds one.
-const char *const kDatabaseFolders[] = {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"};
 
 bool isGreenwich(const QString &display)
 {
@@ -77,32 +73,17 @@ QComboBox *addList(QWidget *parent, const QRect &geometry, const QString &name)
 
 TimeZoneWindow::Source TimeZoneWindow::systemSource()
 {
+    return systemSource([] { return QTimeZone::availableTimeZoneIds(); });
+}
+
+TimeZoneWindow::Source TimeZoneWindow::systemSource(std::function<QList<QByteArray>()> zoneIds)
+{
     Source source;
-    const QString folder = databaseFolder();
-    source.location = folder.isEmpty() ? QString::fromLatin1(kDatabaseFolders[0]) : folder;
-    source.catalogue = [](int year) -> std::optional<QList<TimeZoneEntry>> {
-        if (databaseFolder().isEmpty())
-            return std::nullopt;
-        return TimeZoneCatalogue::build(year);
+    source.catalogue = [zoneIds = std::move(zoneIds)](int year) {
+        return TimeZoneCatalogue::load(year, zoneIds());
     };
     source.currentStandardName = &TimeZoneCatalogue::currentStandardName;
     return source;
-}
-
-QString TimeZoneWindow::databaseFolder()
-{
-    for (const char *folder : kDatabaseFolders) {
-        const QString path = QString::fromLatin1(folder);
-        if (QFileInfo(path + QLatin1String("/zone.tab")).isReadable())
-            return path;
-    }
-    return {};
-}
-
-QString TimeZoneWindow::failureText(const QString &location)
-{
-    return QStringLiteral("Unable to locate Time Zones information in Registry under the key: ") +
-           QStringLiteral("\r\n") + location;
 }
 
 TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Source source,
@@ -112,7 +93,6 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     , m_handOver(handOver)
     , m_source(std::move(source))
     , m_pendingBackground(background)
-    , m_programEnd([] { QCoreApplication::exit(0); })
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TimeZoneWindow"));
@@ -142,11 +122,6 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     DesktopHints::keepOffTaskbar(this);
 }
 
-void TimeZoneWindow::setProgramEnd(std::function<void()> end)
-{
-    m_programEnd = std::move(end);
-}
-
 int TimeZoneWindow::diferencia() const
 {
     return m_handOver.timeZone.diferencia;
@@ -172,17 +147,17 @@ bool TimeZoneWindow::open()
 {
     clsTransForm::setAlwaysOnTop(this, true);
 
-    const std::optional<QList<TimeZoneEntry>> catalogue =
-        m_source.catalogue ? m_source.catalogue(Clock::now().date().year()) : std::nullopt;
+    Result<QList<TimeZoneEntry>> catalogue = m_source.catalogue
+                                                 ? m_source.catalogue(Clock::now().date().year())
+                                                 : Result<QList<TimeZoneEntry>>::failure({});
     if (!catalogue) {
+        // Only this window gives up: the rest of the program needs no zones.
         m_failed = true;
-        MessageBox::information(this, failureText(m_source.location));
+        MessageBox::warning(this, catalogue.error());
         close();
-        if (m_programEnd)
-            m_programEnd();
         return false;
     }
-    m_catalogue = *catalogue;
+    m_catalogue = catalogue.takeValue();
 
     const QString current =
         m_source.currentStandardName ? m_source.currentStandardName().trimmed() : QString();

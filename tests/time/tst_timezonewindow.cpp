@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <QTimer>
 
 #include <memory>
 
@@ -63,11 +65,10 @@ TimeZoneWindow::Source fakeSource(QList<TimeZoneEntry> entries, const QString &c
                                   std::shared_ptr<int> calls = {})
 {
     TimeZoneWindow::Source source;
-    source.location = QStringLiteral("/srv/zones");
-    source.catalogue = [entries, calls](int year) -> std::optional<QList<TimeZoneEntry>> {
+    source.catalogue = [entries, calls](int year) {
         if (calls)
             *calls = year;
-        return entries;
+        return Result<QList<TimeZoneEntry>>::success(entries);
     };
     source.currentStandardName = [current] { return current; };
     return source;
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void pickingRecomputesAndSaves();
     void repickingTheShownEntrySaves();
     void emptyCatalogue();
+    void missingDatabase_data();
     void missingDatabase();
     void unwritableStore();
     void nothingHappensBeforeOpening();
@@ -164,7 +166,7 @@ void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone()
     QFETCH(QByteArray, tz);
     QFETCH(QString, standardName);
     QFETCH(int, shift);
-    if (TimeZoneWindow::databaseFolder().isEmpty())
+    if (!QTimeZone::availableTimeZoneIds().contains("Europe/Lisbon"))
         QSKIP("no zone database on this machine");
 
     const QByteArray saved = qgetenv("TZ");
@@ -347,29 +349,43 @@ void tst_TimeZoneWindow::emptyCatalogue()
     window->close();
 }
 
-// Without a database the user is told where it was looked for, the window never appears and
-// the program is asked to end; nothing is saved on the way.
+void tst_TimeZoneWindow::missingDatabase_data()
+{
+    QTest::addColumn<QList<QByteArray>>("zoneIds");
+    QTest::newRow("empty list") << QList<QByteArray>{};
+    // What Qt lists by itself when the machine has no zone database.
+    QTest::newRow("only Qt's own UTC zones")
+        << QList<QByteArray>{"UTC", "UTC+01:00", "UTC-05:00", "UTC+05:30"};
+}
+
+// Without a zone database the user is told what is missing and where it comes from, and only
+// this window closes: the window used to talk of a Windows registry key and end the program.
 void tst_TimeZoneWindow::missingDatabase()
 {
+    QFETCH(QList<QByteArray>, zoneIds);
+    QWidget mainWindow;
+    mainWindow.show();
     HandOver handOver;
     handOver.timeZone.diferencia = 2;
-    TimeZoneWindow::Source source;
-    source.location = QStringLiteral("/srv/nowhere/zoneinfo");
-    source.catalogue = [](int) -> std::optional<QList<TimeZoneEntry>> { return std::nullopt; };
-    source.currentStandardName = [] { return QStringLiteral("Tokyo Standard Time"); };
-    QPointer<TimeZoneWindow> window = new TimeZoneWindow(handOver, {}, source);
-    int ends = 0;
-    window->setProgramEnd([&ends] { ++ends; });
+    QPointer<TimeZoneWindow> window = new TimeZoneWindow(
+        handOver, {}, TimeZoneWindow::systemSource([zoneIds] { return zoneIds; }), &mainWindow);
     window->show();
 
-    QCOMPARE(m_messages,
-             QStringList{QStringLiteral("Calvento 2004|Unable to locate Time Zones information in "
-                                        "Registry under the key: \r\n/srv/nowhere/zoneinfo")});
-    QCOMPARE(ends, 1);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(u"Calvento 2004|No time-zone data was found on this "
+                                           u"computer"),
+             qPrintable(m_messages.first()));
+    QVERIFY(m_messages.first().contains(u"tzdata"));
+    QVERIFY(!m_messages.first().contains(u"Registry"));
     QVERIFY(window->failed());
     QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
+    QVERIFY(mainWindow.isVisible());
+    // A program asked to end lets no event loop run any more: exec() would return -1 at once.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
+    QCOMPARE(loop.exec(), 7);
     QCOMPARE(handOver.timeZone.diferencia, 2);
     QCOMPARE(stored(), QStringLiteral("absent"));
 }
