@@ -157,6 +157,9 @@ void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone_data()
                            << 8;
     QTest::newRow("Lisbon") << QByteArray("Europe/Lisbon") << QStringLiteral("GMT Standard Time")
                             << 0;
+    // Qt's table knows Kolkata only as Calcutta: the window started on Kabul.
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << QStringLiteral("India Standard Time")
+                             << 4;
 }
 
 // The machine's own database: the tournament list must land on the Greenwich entry and the
