@@ -54,12 +54,17 @@ TimeZoneAliases TimeZoneAliases::read(const QStringList &folders)
     const auto folder = std::find_if(folders.begin(), folders.end(),
                                      [](const QString &path) { return QFileInfo(path).isDir(); });
     if (folder != folders.end()) {
+        bool listed = false;
         for (const char *list : {"tzdata.zi", "backward"}) {
             QFile file(QDir(*folder).filePath(QString::fromLatin1(list)));
-            if (file.open(QIODevice::ReadOnly))
+            if (file.open(QIODevice::ReadOnly)) {
                 aliases.addLinkLines(file.readAll());
+                listed = true;
+            }
         }
-        aliases.addSymbolicLinks(*folder);
+        // The lists name every link; walking the folder is for a database without them.
+        if (!listed)
+            aliases.addSymbolicLinks(*folder);
     }
     for (const auto &[target, link] : kKnownRenames) {
         if (!aliases.isLink(link))
@@ -84,20 +89,28 @@ void TimeZoneAliases::addSymbolicLinks(const QString &folder)
 {
     const QDir root(folder);
     const QString canonicalRoot = QFileInfo(folder).canonicalFilePath() + u'/';
-    QDirIterator it(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        if (!info.isSymLink())
-            continue;
-        const QString link = root.relativeFilePath(info.filePath());
-        // posix/ and right/ repeat the whole database; "localtime" points out of it.
-        if (link.startsWith(u"posix/") || link.startsWith(u"right/"))
-            continue;
+    const auto addIfLink = [&](const QFileInfo &info) {
         const QString target = info.canonicalFilePath();
-        if (!target.startsWith(canonicalRoot))
+        // "localtime" points out of the database.
+        if (info.isSymLink() && target.startsWith(canonicalRoot))
+            addLink(target.mid(canonicalRoot.size()).toLatin1(),
+                    root.relativeFilePath(info.filePath()).toLatin1());
+    };
+    const QFileInfoList top =
+        root.entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : top) {
+        if (!entry.isDir() || entry.isSymLink()) {
+            addIfLink(entry);
             continue;
-        addLink(target.mid(canonicalRoot.size()).toLatin1(), link.toLatin1());
+        }
+        // posix/ and right/ repeat the whole database.
+        if (entry.fileName() == u"posix" || entry.fileName() == u"right")
+            continue;
+        QDirIterator it(entry.filePath(), QDir::Files | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            addIfLink(it.fileInfo());
+        }
     }
 }
 
