@@ -2,7 +2,6 @@
 #include "time/TimeZoneWindow.h"
 
 #include "core/AppSettings.h"
-#include "core/Clock.h"
 #include "shell/AppFonts.h"
 #include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
@@ -35,12 +34,15 @@ bool isGreenwich(const QString &display)
     return display.contains(QLatin1String("(GMT)")) && display.contains(QLatin1String("Greenwich"));
 }
 
-QLabel *addCaption(QWidget *parent, const QString &text, const QRect &geometry, const QString &name)
+QLabel *addCaption(QWidget *parent, const QString &text, const QRect &geometry, const QString &name,
+                   bool italic = false)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(AppFonts::tahoma(8.25));
+    QFont font = AppFonts::tahoma(8.25);
+    font.setItalic(italic);
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -112,6 +114,9 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     addCaption(this, QStringLiteral("Your Local Time"), QRect(160, 80, 153, 17),
                QStringLiteral("userCaption"));
     m_lists[kUserList] = addList(this, QRect(160, 96, 225, 21), QStringLiteral("userZone"));
+    // The shift follows the clocks of the match days, which may not be today's.
+    addCaption(this, QStringLiteral("Times as on the match days, June 2004"),
+               QRect(160, 4, 225, 17), QStringLiteral("matchDaysCaption"), true);
 
     // Every pick runs the handler, the entry already shown included.
     for (int k : {kTournamentList, kUserList})
@@ -147,8 +152,9 @@ bool TimeZoneWindow::open()
 {
     clsTransForm::setAlwaysOnTop(this, true);
 
+    // The zones' rules of the tournament's year: offsets and daylight time have changed since.
     Result<QList<TimeZoneEntry>> catalogue = m_source.catalogue
-                                                 ? m_source.catalogue(Clock::now().date().year())
+                                                 ? m_source.catalogue(TimeShift::kTournamentYear)
                                                  : Result<QList<TimeZoneEntry>>::failure({});
     if (!catalogue) {
         // Only this window gives up: the rest of the program needs no zones.
@@ -209,8 +215,8 @@ void TimeZoneWindow::pick(int list, int index)
 
 void TimeZoneWindow::recomputeTimeShift()
 {
-    const int shift = TimeShift::compute(Clock::now(), m_selected[kTournamentList].rule,
-                                         m_selected[kUserList].rule);
+    const int shift =
+        TimeShift::forTournament(m_selected[kTournamentList].rule, m_selected[kUserList].rule);
     m_handOver.timeZone.diferencia = shift;
     if (m_savingDeferred)
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Euro 2004 Time": the tournament's zone and the user's, picked from the zone catalogue; every
-// pick recomputes the time shift, publishes it in the hand-over and saves it at once.
+// pick recomputes the time shift of the match days (June 2004, whatever today's clocks say),
+// publishes it in the hand-over and saves it at once.
 #pragma once
 
 #include "time/TimeZoneCatalogue.h"

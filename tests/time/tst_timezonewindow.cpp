@@ -125,7 +125,8 @@ void tst_TimeZoneWindow::init()
     QVERIFY(m_dir->isValid());
     m_file = m_dir->filePath(QStringLiteral("settings.conf"));
     SettingsStore::setSharedFile(m_file);
-    Clock::setSource([] { return QDateTime(QDate(2004, 6, 12), QTime(17, 0, 40)); });
+    // A winter's day long after the tournament: nothing may follow it.
+    Clock::setSource([] { return QDateTime(QDate(2025, 12, 15), QTime(10, 20, 40)); });
     m_messages.clear();
     MessageBox::setScript([this](MessageBox::Kind, const QString &title, const QString &text) {
         m_messages.append(title + u'|' + text);
@@ -151,19 +152,38 @@ void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone_data()
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<QString>("standardName");
     QTest::addColumn<int>("shift");
-    QTest::newRow("New York") << QByteArray("America/New_York")
-                              << QStringLiteral("Eastern Standard Time") << -5;
+    // Today's offsets differ from those of June 2004 in each of the first rows: Sydney is in
+    // summer time in December, Tokyo and Kolkata are an hour further from a Lisbon in winter
+    // time, Brazil has changed its rules, and Moscow was an hour ahead in the summer of 2004.
+    QTest::newRow("Sydney") << QByteArray("Australia/Sydney")
+                            << QStringLiteral("AUS Eastern Standard Time") << 9;
     QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << QStringLiteral("Tokyo Standard Time")
                            << 8;
+    QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo")
+                               << QStringLiteral("E. South America Standard Time") << -4;
+    QTest::newRow("Moscow, rules of 2004")
+        << QByteArray("Europe/Moscow") << QStringLiteral("Russian Standard Time") << 3;
+    QTest::newRow("New York") << QByteArray("America/New_York")
+                              << QStringLiteral("Eastern Standard Time") << -5;
+    QTest::newRow("London") << QByteArray("Europe/London") << QStringLiteral("GMT Standard Time")
+                            << 0;
     QTest::newRow("Lisbon") << QByteArray("Europe/Lisbon") << QStringLiteral("GMT Standard Time")
                             << 0;
-    // Qt's table knows Kolkata only as Calcutta: the window started on Kabul.
+    // Half and three-quarter hours are cut down to the whole hour below: 21:30 in Kolkata, 21:45
+    // in Kathmandu, 13:30 in St. John's and 01:30 the next day in Adelaide.
     QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << QStringLiteral("India Standard Time")
                              << 4;
+    QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu")
+                               << QStringLiteral("Nepal Standard Time") << 4;
+    QTest::newRow("St. John's") << QByteArray("America/St_Johns")
+                                << QStringLiteral("Newfoundland Standard Time") << -4;
+    QTest::newRow("Adelaide") << QByteArray("Australia/Adelaide")
+                              << QStringLiteral("Cen. Australia Standard Time") << 8;
 }
 
 // The machine's own database: the tournament list must land on the Greenwich entry and the
-// user's list on the zone TZ names, and their shift must be on disk when the window appears.
+// user's list on the zone TZ names, and the shift of the match days, not of the day the window
+// is opened (a December one here), must be on disk when the window appears.
 void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone()
 {
     QFETCH(QByteArray, tz);
@@ -189,7 +209,7 @@ void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone()
     const TimeZoneEntry &tournament = window->selected(TimeZoneWindow::kTournamentList);
     QVERIFY(window->list(0)->currentText().contains(u"Greenwich"));
     QCOMPARE(tournament.standardName, QStringLiteral("GMT Standard Time"));
-    // Rules of the Clock's year: the last Sunday of March 2004 was the 28th.
+    // Rules of 2004 whatever the Clock says: the last Sunday of March 2004 was the 28th.
     QCOMPARE(TimeShift::transitionDate(tournament.rule.daylightDate, 2004),
              TimeShift::wallClock(QDate(2004, 3, 28), QTime(1, 0)));
     QCOMPARE(window->selected(TimeZoneWindow::kUserList).standardName, standardName);
@@ -250,17 +270,21 @@ void tst_TimeZoneWindow::computersZone_data()
     QTest::addColumn<QList<TimeZoneEntry>>("entries");
     QTest::addColumn<QString>("current");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("shift");
     const QList<TimeZoneEntry> three = threeZones();
     QList<TimeZoneEntry> twice = three;
     twice.append(zone(QStringLiteral("(GMT+09:00) Seoul"), QStringLiteral("Tokyo Standard Time"),
                       rule(-540, false)));
-    QTest::newRow("found") << three << QStringLiteral("Tokyo Standard Time") << 2;
+    QTest::newRow("found") << three << QStringLiteral("Tokyo Standard Time") << 2 << 8;
     QTest::newRow("spaces around the name")
-        << three << QStringLiteral(" Tokyo Standard Time  ") << 2;
-    QTest::newRow("later equal entry wins") << twice << QStringLiteral("Tokyo Standard Time") << 3;
-    QTest::newRow("not in the catalogue") << three << QStringLiteral("Mars Standard Time") << 0;
-    QTest::newRow("letter case differs") << three << QStringLiteral("tokyo standard time") << 0;
-    QTest::newRow("unreadable") << three << QString() << 0;
+        << three << QStringLiteral(" Tokyo Standard Time  ") << 2 << 8;
+    QTest::newRow("later equal entry wins")
+        << twice << QStringLiteral("Tokyo Standard Time") << 3 << 8;
+    QTest::newRow("not in the catalogue")
+        << three << QStringLiteral("Mars Standard Time") << 0 << -5;
+    QTest::newRow("letter case differs")
+        << three << QStringLiteral("tokyo standard time") << 0 << -5;
+    QTest::newRow("unreadable") << three << QString() << 0 << -5;
 }
 
 // The user's list starts on the computer's zone, matched exactly; else on the first entry.
@@ -269,13 +293,12 @@ void tst_TimeZoneWindow::computersZone()
     QFETCH(QList<TimeZoneEntry>, entries);
     QFETCH(QString, current);
     QFETCH(int, expected);
+    QFETCH(int, shift);
     HandOver handOver;
     auto *window = new TimeZoneWindow(handOver, {}, fakeSource(entries, current));
     window->show();
     QCOMPARE(window->list(1)->currentIndex(), expected);
     QCOMPARE(window->selected(1).display, entries.at(expected).display);
-    const int shift =
-        TimeShift::compute(Clock::now(), entries.at(1).rule, entries.at(expected).rule);
     QCOMPARE(handOver.timeZone.diferencia, shift);
     QCOMPARE(stored(), QString::number(shift));
     window->close();
@@ -429,7 +452,7 @@ void tst_TimeZoneWindow::nothingHappensBeforeOpening()
     QCOMPARE(stored(), QStringLiteral("absent"));
 
     window->show();
-    QCOMPARE(*year, 2004); // the catalogue of the Clock's year
+    QCOMPARE(*year, 2004); // the tournament's rules, not those of the Clock's year
     window->hide();
     window->show(); // showing again is no second opening
     QCOMPARE(window->list(0)->count(), 3);
@@ -467,19 +490,30 @@ void tst_TimeZoneWindow::lookAndFrame()
     QCOMPARE(at(QStringLiteral("picture")), QRect(0, 0, 132, 129));
     QCOMPARE(at(QStringLiteral("tournamentZone")), QRect(160, 40, 225, 21));
     QCOMPARE(at(QStringLiteral("userZone")), QRect(160, 96, 225, 21));
-    // Captions sit at their places and are never cut, whatever the font measures.
-    const QList<std::pair<QString, QString>> captions = {
-        {QStringLiteral("tournamentCaption"), QStringLiteral("Euro 2004 Local Time (Portugal)")},
-        {QStringLiteral("userCaption"), QStringLiteral("Your Local Time")}};
-    for (const auto &[name, text] : captions) {
-        const auto *label = window->findChild<QLabel *>(name);
+    // Captions sit at their places and are never cut, whatever the font measures; the one
+    // naming the match days fits above the others without touching them.
+    struct Caption
+    {
+        const char *name;
+        QString text;
+        QPoint place;
+    };
+    const QList<Caption> captions = {
+        {"matchDaysCaption", QStringLiteral("Times as on the match days, June 2004"), {160, 4}},
+        {"tournamentCaption", QStringLiteral("Euro 2004 Local Time (Portugal)"), {160, 24}},
+        {"userCaption", QStringLiteral("Your Local Time"), {160, 80}}};
+    QRect above;
+    for (const Caption &caption : captions) {
+        const auto *label = window->findChild<QLabel *>(QString::fromLatin1(caption.name));
         QVERIFY(label);
-        QCOMPARE(label->text(), text);
-        QCOMPARE(label->pos(), name == u"userCaption" ? QPoint(160, 80) : QPoint(160, 24));
+        QCOMPARE(label->text(), caption.text);
+        QCOMPARE(label->pos(), caption.place);
         QCOMPARE(label->height(), 17);
         QVERIFY(label->width() >= 153);
-        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(caption.text));
         QVERIFY(label->geometry().right() < window->width());
+        QVERIFY(!label->geometry().intersects(above));
+        above = label->geometry();
     }
     QVERIFY(!window->list(0)->isEditable());
     QVERIFY(!window->list(1)->isEditable());
