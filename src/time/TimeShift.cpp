@@ -86,3 +86,13 @@ int TimeShift::compute(const QDateTime &now, const TimeZoneRule &tournament,
     const QDateTime l = utcToLocal(u, user);
     return int(wholeHours(l) - wholeHours(n));
 }
+
+QDateTime TimeShift::openingKickoff()
+{
+    return wallClock(QDate(kTournamentYear, 6, 12), QTime(17, 0));
+}
+
+int TimeShift::forTournament(const TimeZoneRule &tournament, const TimeZoneRule &user)
+{
+    return compute(openingKickoff(), tournament, user);
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "time/TimeZoneCatalogue.h"
 
+#include "time/TimeZoneAliases.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QTimeZone>
@@ -35,6 +37,18 @@ QString placeName(const QByteArray &ianaId)
     return place.replace(u'_', u' ');
 }
 
+// The name a place goes by now: Qt's table still says "Asia/Calcutta", the database links it to
+// "Asia/Kolkata". A link to a zone Qt's table names itself ("Asia/Kuwait" to "Asia/Riyadh") is
+// another place on the same clock and keeps its own name.
+QByteArray currentName(const QByteArray &ianaId)
+{
+    const TimeZoneAliases &aliases = TimeZoneAliases::system();
+    const QByteArray zone = aliases.target(ianaId);
+    if (zone != ianaId && QTimeZone::ianaIdToWindowsId(zone).isEmpty())
+        return zone;
+    return ianaId;
+}
+
 QStringList placesOf(const QByteArray &windowsId, const QByteArray &representative)
 {
     QStringList places;
@@ -47,7 +61,7 @@ QStringList placesOf(const QByteArray &windowsId, const QByteArray &representati
         // Etc/GMT+2 names no place; America/Indiana/Vevay and the like are too local.
         if (id.startsWith("Etc/") || id.count('/') != 1)
             continue;
-        const QString place = placeName(id);
+        const QString place = placeName(currentName(id));
         if (!places.contains(place))
             places.append(place);
     }
@@ -59,9 +73,9 @@ QStringList placesOf(const QByteArray &windowsId, const QByteArray &representati
 
 // The zone list Qt reads names only places, so the zones without one ("UTC", the whole-hour
 // "Etc/GMT+n" zones) would be missing, and with them the zone of many a machine.
-QList<QByteArray> candidateIds()
+QList<QByteArray> candidateIds(const QList<QByteArray> &zoneIds)
 {
-    QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+    QList<QByteArray> ids = zoneIds;
     ids << "Etc/UTC"
         << "Etc/GMT";
     for (int hours = 1; hours <= 14; ++hours) {
@@ -79,7 +93,31 @@ QByteArray windowsIdOf(const QByteArray &ianaId)
     // Qt knows "UTC" and "GMT" only under their "Etc/" names.
     if (windowsId.isEmpty() && !ianaId.contains('/'))
         windowsId = QTimeZone::ianaIdToWindowsId("Etc/" + ianaId);
+    // Nor does it know every name of a zone: Asia/Kolkata only as Asia/Calcutta.
+    if (windowsId.isEmpty()) {
+        for (const QByteArray &other : TimeZoneAliases::system().othersOf(ianaId)) {
+            windowsId = QTimeZone::ianaIdToWindowsId(other);
+            if (!windowsId.isEmpty())
+                break;
+        }
+    }
     return windowsId;
+}
+
+// The zone whose rules a Windows zone carries, under whichever of its names the database has.
+QTimeZone representativeOf(const QByteArray &windowsId)
+{
+    const QByteArray id =
+        windowsId == kGmtId ? kLisbon : QTimeZone::windowsIdToDefaultIanaId(windowsId);
+    QTimeZone zone(id);
+    if (zone.isValid() || id.isEmpty())
+        return zone;
+    for (const QByteArray &other : TimeZoneAliases::system().othersOf(id)) {
+        zone = QTimeZone(other);
+        if (zone.isValid())
+            break;
+    }
+    return zone;
 }
 
 } // namespace
@@ -139,13 +177,14 @@ TimeZoneRule TimeZoneCatalogue::ruleFor(const QTimeZone &zone, int year)
 
 TimeZoneEntry TimeZoneCatalogue::entry(const QByteArray &windowsId, int year)
 {
+    const QTimeZone zone = representativeOf(windowsId);
     const QByteArray representative =
         windowsId == kGmtId ? kLisbon : QTimeZone::windowsIdToDefaultIanaId(windowsId);
     TimeZoneEntry entry;
     entry.standardName = QString::fromLatin1(windowsId);
     entry.daylightName =
         QString(entry.standardName).replace(QStringLiteral("Standard"), QStringLiteral("Daylight"));
-    entry.rule = ruleFor(QTimeZone(representative), year);
+    entry.rule = ruleFor(zone, year);
 
     QStringList places = placesOf(windowsId, representative);
     QString name = places.isEmpty() ? entry.standardName : places.join(QStringLiteral(", "));
@@ -159,12 +198,31 @@ TimeZoneEntry TimeZoneCatalogue::entry(const QByteArray &windowsId, int year)
 
 QList<TimeZoneEntry> TimeZoneCatalogue::build(int year)
 {
+    return build(year, QTimeZone::availableTimeZoneIds());
+}
+
+Result<QList<TimeZoneEntry>> TimeZoneCatalogue::load(int year, const QList<QByteArray> &zoneIds)
+{
+    // Without its database Qt still offers "UTC" and the fixed offsets it knows by itself.
+    const bool placeNamed = std::any_of(zoneIds.begin(), zoneIds.end(),
+                                        [](const QByteArray &id) { return id.contains('/'); });
+    if (!placeNamed) {
+        return Result<QList<TimeZoneEntry>>::failure(
+            QStringLiteral("No time-zone data was found on this computer, so the kick-off times "
+                           "cannot be shown in your local time.\n\nThe data comes with the "
+                           "\"tzdata\" package: install it and open this window again."));
+    }
+    return Result<QList<TimeZoneEntry>>::success(build(year, zoneIds));
+}
+
+QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> &zoneIds)
+{
     QSet<QByteArray> seen;
     QList<QByteArray> windowsIds;
-    for (const QByteArray &iana : candidateIds()) {
+    for (const QByteArray &iana : candidateIds(zoneIds)) {
         const QByteArray windowsId = windowsIdOf(iana);
         if (!windowsId.isEmpty() && !seen.contains(windowsId) &&
-            QTimeZone(QTimeZone::windowsIdToDefaultIanaId(windowsId)).isValid()) {
+            representativeOf(windowsId).isValid()) {
             seen.insert(windowsId);
             windowsIds.append(windowsId);
         }

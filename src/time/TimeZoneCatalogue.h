@@ -4,6 +4,7 @@
 // standard and daylight names and its rule for the given year.
 #pragma once
 
+#include "core/Result.h"
 #include "time/TimeZoneRule.h"
 
 #include <QByteArray>
@@ -24,8 +25,12 @@ struct TimeZoneEntry
 class TimeZoneCatalogue
 {
 public:
-    // Sorted by Windows zone name, the order in which Windows lists its own catalogue.
+    // Sorted by Windows zone name, the order in which Windows lists its own catalogue; zoneIds is
+    // the zone list Qt reads from the machine's database.
+    static QList<TimeZoneEntry> build(int year, const QList<QByteArray> &zoneIds);
     static QList<TimeZoneEntry> build(int year);
+    // As build, or why there is no catalogue: a list naming no place means no database.
+    static Result<QList<TimeZoneEntry>> load(int year, const QList<QByteArray> &zoneIds);
     static TimeZoneEntry entry(const QByteArray &windowsId, int year);
     // The standard name of the machine's zone (TZ is honoured); empty when it has none.
     static QString currentStandardName();

@@ -2,7 +2,6 @@
 #include "time/TimeZoneWindow.h"
 
 #include "core/AppSettings.h"
-#include "core/Clock.h"
 #include "shell/AppFonts.h"
 #include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
@@ -13,15 +12,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QStyle>
+#include <QTimeZone>
 #include <QtMath>
 
 namespace {
@@ -32,20 +29,20 @@ const QColor kNavy(0x1d, 0x3f, 0x73);
 // The preselection looks for the tournament's zone among the first entries only.
 constexpr int kGreenwichSearchLast = 100;
 
-// Qt reads its zone list from the first of these that holds one.
-const char *const kDatabaseFolders[] = {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"};
-
 bool isGreenwich(const QString &display)
 {
     return display.contains(QLatin1String("(GMT)")) && display.contains(QLatin1String("Greenwich"));
 }
 
-QLabel *addCaption(QWidget *parent, const QString &text, const QRect &geometry, const QString &name)
+QLabel *addCaption(QWidget *parent, const QString &text, const QRect &geometry, const QString &name,
+                   bool italic = false)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(AppFonts::tahoma(8.25));
+    QFont font = AppFonts::tahoma(8.25);
+    font.setItalic(italic);
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -78,32 +75,17 @@ QComboBox *addList(QWidget *parent, const QRect &geometry, const QString &name)
 
 TimeZoneWindow::Source TimeZoneWindow::systemSource()
 {
+    return systemSource([] { return QTimeZone::availableTimeZoneIds(); });
+}
+
+TimeZoneWindow::Source TimeZoneWindow::systemSource(std::function<QList<QByteArray>()> zoneIds)
+{
     Source source;
-    const QString folder = databaseFolder();
-    source.location = folder.isEmpty() ? QString::fromLatin1(kDatabaseFolders[0]) : folder;
-    source.catalogue = [](int year) -> std::optional<QList<TimeZoneEntry>> {
-        if (databaseFolder().isEmpty())
-            return std::nullopt;
-        return TimeZoneCatalogue::build(year);
+    source.catalogue = [zoneIds = std::move(zoneIds)](int year) {
+        return TimeZoneCatalogue::load(year, zoneIds());
     };
     source.currentStandardName = &TimeZoneCatalogue::currentStandardName;
     return source;
-}
-
-QString TimeZoneWindow::databaseFolder()
-{
-    for (const char *folder : kDatabaseFolders) {
-        const QString path = QString::fromLatin1(folder);
-        if (QFileInfo(path + QLatin1String("/zone.tab")).isReadable())
-            return path;
-    }
-    return {};
-}
-
-QString TimeZoneWindow::failureText(const QString &location)
-{
-    return QStringLiteral("Unable to locate Time Zones information in Registry under the key: ") +
-           QStringLiteral("\r\n") + location;
 }
 
 TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Source source,
@@ -113,7 +95,6 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     , m_handOver(handOver)
     , m_source(std::move(source))
     , m_pendingBackground(background)
-    , m_programEnd([] { QCoreApplication::exit(0); })
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TimeZoneWindow"));
@@ -133,22 +114,17 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     addCaption(this, QStringLiteral("Your Local Time"), QRect(160, 80, 153, 17),
                QStringLiteral("userCaption"));
     m_lists[kUserList] = addList(this, QRect(160, 96, 225, 21), QStringLiteral("userZone"));
+    // The shift follows the clocks of the match days, which may not be today's.
+    addCaption(this, QStringLiteral("Times as on the match days, June 2004"),
+               QRect(160, 4, 225, 17), QStringLiteral("matchDaysCaption"), true);
 
-    for (int k : {kTournamentList, kUserList}) {
-        connect(m_lists[k], &QComboBox::currentIndexChanged, this, [this, k](int index) {
-            if (index >= 0)
-                selectionChanged(k);
-        });
-    }
+    // Every pick runs the handler, the entry already shown included.
+    for (int k : {kTournamentList, kUserList})
+        connect(m_lists[k], &QComboBox::activated, this, [this, k](int index) { pick(k, index); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     DesktopHints::keepOffTaskbar(this);
-}
-
-void TimeZoneWindow::setProgramEnd(std::function<void()> end)
-{
-    m_programEnd = std::move(end);
 }
 
 int TimeZoneWindow::diferencia() const
@@ -176,41 +152,36 @@ bool TimeZoneWindow::open()
 {
     clsTransForm::setAlwaysOnTop(this, true);
 
-    const std::optional<QList<TimeZoneEntry>> catalogue =
-        m_source.catalogue ? m_source.catalogue(Clock::now().date().year()) : std::nullopt;
+    // The zones' rules of the tournament's year: offsets and daylight time have changed since.
+    Result<QList<TimeZoneEntry>> catalogue = m_source.catalogue
+                                                 ? m_source.catalogue(TimeShift::kTournamentYear)
+                                                 : Result<QList<TimeZoneEntry>>::failure({});
     if (!catalogue) {
+        // Only this window gives up: the rest of the program needs no zones.
         m_failed = true;
-        MessageBox::information(this, failureText(m_source.location));
+        MessageBox::warning(this, catalogue.error());
         close();
-        if (m_programEnd)
-            m_programEnd();
         return false;
     }
-    m_catalogue = *catalogue;
+    m_catalogue = catalogue.takeValue();
 
     const QString current =
         m_source.currentStandardName ? m_source.currentStandardName().trimmed() : QString();
     int computersZone = 0;
-    {
-        // Filling the lists is no pick; the first pick below must reach the handler.
-        const QSignalBlocker blockTournament(m_lists[kTournamentList]);
-        const QSignalBlocker blockUser(m_lists[kUserList]);
-        for (QComboBox *list : m_lists)
-            list->clear();
-        for (int i = 0; i < m_catalogue.size(); ++i) {
-            const TimeZoneEntry &entry = m_catalogue.at(i);
-            m_lists[kTournamentList]->addItem(entry.display);
-            m_lists[kUserList]->addItem(entry.display);
-            if (entry.standardName == current)
-                computersZone = i;
-        }
-        for (QComboBox *list : m_lists) {
-            list->setCurrentIndex(-1);
-            // The box shows the start of a zone's name, the open list shows it whole.
-            QAbstractItemView *view = list->view();
-            view->setMinimumWidth(view->sizeHintForColumn(0) +
-                                  view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-        }
+    for (QComboBox *list : m_lists)
+        list->clear();
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        const TimeZoneEntry &entry = m_catalogue.at(i);
+        m_lists[kTournamentList]->addItem(entry.display);
+        m_lists[kUserList]->addItem(entry.display);
+        if (entry.standardName == current)
+            computersZone = i;
+    }
+    for (QComboBox *list : m_lists) {
+        // The box shows the start of a zone's name, the open list shows it whole.
+        QAbstractItemView *view = list->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     }
 
     if (!m_catalogue.isEmpty()) {
@@ -220,12 +191,12 @@ bool TimeZoneWindow::open()
         m_savingDeferred = true;
         for (int i = 0; i <= kGreenwichSearchLast; ++i) {
             if (i < m_catalogue.size())
-                m_lists[kTournamentList]->setCurrentIndex(i);
+                pick(kTournamentList, i);
             if (i < m_catalogue.size() && isGreenwich(m_catalogue.at(i).display))
                 break;
         }
         m_savingDeferred = false;
-        m_lists[kUserList]->setCurrentIndex(computersZone);
+        pick(kUserList, computersZone);
     }
 
     m_background = m_pendingBackground;
@@ -233,19 +204,19 @@ bool TimeZoneWindow::open()
     return true;
 }
 
-void TimeZoneWindow::selectionChanged(int list)
+void TimeZoneWindow::pick(int list, int index)
 {
-    const int index = m_lists[list]->currentIndex();
     if (index < 0 || index >= m_catalogue.size())
         return;
+    m_lists[list]->setCurrentIndex(index);
     m_selected[list] = m_catalogue.at(index);
     recomputeTimeShift();
 }
 
 void TimeZoneWindow::recomputeTimeShift()
 {
-    const int shift = TimeShift::compute(Clock::now(), m_selected[kTournamentList].rule,
-                                         m_selected[kUserList].rule);
+    const int shift =
+        TimeShift::forTournament(m_selected[kTournamentList].rule, m_selected[kUserList].rule);
     m_handOver.timeZone.diferencia = shift;
     if (m_savingDeferred)
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Euro 2004 Time": the tournament's zone and the user's, picked from the zone catalogue; every
-// pick recomputes the time shift, publishes it in the hand-over and saves it at once.
+// pick recomputes the time shift of the match days (June 2004, whatever today's clocks say),
+// publishes it in the hand-over and saves it at once.
 #pragma once
 
 #include "time/TimeZoneCatalogue.h"
@@ -27,19 +28,16 @@ public:
     // own.
     struct Source
     {
-        // The catalogue of the given year; nothing when the zone database cannot be found at all.
-        std::function<std::optional<QList<TimeZoneEntry>>(int year)> catalogue;
+        // The catalogue of the given year, or why there is none.
+        std::function<Result<QList<TimeZoneEntry>>(int year)> catalogue;
         // The standard name of the computer's own zone; empty when it cannot be told.
         std::function<QString()> currentStandardName;
-        // Where the database was looked for: named to the user when it is missing.
-        QString location;
     };
 
-    // The machine's zone database, read through Qt's time-zone support.
+    // The machine's zone database, read through Qt's zone list.
     static Source systemSource();
-    // The folder holding the zone database Qt reads; empty when there is none.
-    static QString databaseFolder();
-    static QString failureText(const QString &location);
+    // The same with another zone list in place of Qt's, for tests.
+    static Source systemSource(std::function<QList<QByteArray>()> zoneIds);
 
     static constexpr int kTournamentList = 0;
     static constexpr int kUserList = 1;
@@ -49,9 +47,6 @@ public:
     explicit TimeZoneWindow(HandOver &handOver, const QImage &background = {},
                             Source source = systemSource(), QWidget *parent = nullptr);
 
-    // What ends the program when there is no catalogue; QCoreApplication::exit unless replaced.
-    void setProgramEnd(std::function<void()> end);
-
     // The time shift in hours, shared with every window through the hand-over.
     int diferencia() const;
     void setDiferencia(int hours);
@@ -60,7 +55,7 @@ public:
     // The entry last picked in list 0 (the tournament's zone) or 1 (the user's).
     const TimeZoneEntry &selected(int list) const { return m_selected.at(list); }
     QComboBox *list(int list) const { return m_lists.at(list); }
-    // True once the opening found no catalogue and the window closed.
+    // True once the opening found no catalogue and the window closed; the program goes on.
     bool failed() const { return m_failed; }
 
     // The decorative picture at the window's left, drawn here rather than loaded.
@@ -73,14 +68,14 @@ protected:
 
 private:
     bool open();
-    void selectionChanged(int list);
+    // The selection handler: the opening's steps and the user's picks alike.
+    void pick(int list, int index);
     void recomputeTimeShift();
 
     HandOver &m_handOver;
     Source m_source;
     QImage m_pendingBackground;
     QImage m_background;
-    std::function<void()> m_programEnd;
     QList<TimeZoneEntry> m_catalogue;
     std::array<TimeZoneEntry, 2> m_selected;
     std::array<QComboBox *, 2> m_lists{};

@@ -3,14 +3,34 @@
 
 namespace {
 
-// The first character of a format that is not part of a field: "dd/MM/yyyy" gives "/".
-QString separatorIn(const QString &format)
+// The character the locale puts between two fields of a format: "dd/MM/yyyy" gives "/".
+// Quoted words ("HH 'h' mm"), spaces and invisible marks (the right-to-left mark of "d\u200f/M")
+// sit between fields too, but are no separator a reader would recognise.
+QString separatorIn(const QString &format, const QString &fallback)
 {
+    bool quoted = false;
     for (const QChar c : format) {
-        if (!c.isLetter() && c != u'\'')
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || c.isLetter() || c.isSpace())
+            continue;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+        case QChar::Other_Control:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            continue;
+        default:
             return QString(c);
+        }
     }
-    return {};
+    return fallback;
 }
 
 } // namespace
@@ -27,9 +47,8 @@ QLocale clsRegionalSettings::locale() const
 
 QString clsRegionalSettings::DateSeparator() const
 {
-    // The C locale writes "d MMM yyyy"; a space between day and month reads as no date at all.
-    const QString separator = separatorIn(ShortDate());
-    return separator.isEmpty() || separator.at(0).isSpace() ? QStringLiteral("/") : separator;
+    // A format without one ("d MMM yyyy") still needs something between day and month.
+    return separatorIn(ShortDate(), QStringLiteral("/"));
 }
 
 QString clsRegionalSettings::DecimalSymbol() const
@@ -64,7 +83,7 @@ QString clsRegionalSettings::ThousandSeparator() const
 
 QString clsRegionalSettings::TimeSeparator() const
 {
-    return separatorIn(locale().timeFormat(QLocale::ShortFormat));
+    return separatorIn(locale().timeFormat(QLocale::ShortFormat), QStringLiteral(":"));
 }
 
 QString clsRegionalSettings::ListSeparator() const

@@ -14,6 +14,7 @@ public:
     // Tests read another locale than the system's.
     explicit clsRegionalSettings(const QLocale &locale);
 
+    // Never empty: "/" and ":" stand in when the locale's format shows none a reader would see.
     QString DateSeparator() const;
     QString DecimalSymbol() const;
     QString ShortDate() const;

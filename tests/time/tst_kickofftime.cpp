@@ -57,27 +57,61 @@ void tst_KickoffTime::regionalSettings_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("firstLetter");
     QTest::addColumn<QString>("dateSeparator");
+    QTest::addColumn<QString>("timeSeparator");
     QTest::newRow("United States") << "en_US"
                                    << "M"
-                                   << "/";
+                                   << "/"
+                                   << ":";
     QTest::newRow("Germany") << "de_DE"
                              << "d"
-                             << ".";
+                             << "."
+                             << ":";
     QTest::newRow("Sweden") << "sv_SE"
                             << "y"
-                            << "-";
+                            << "-"
+                            << ":";
+    QTest::newRow("Finland, dotted time") << "fi_FI"
+                                          << "d"
+                                          << "."
+                                          << ".";
+    // "AP h:mm": the space after the day-period field is no time separator.
+    QTest::newRow("Korea") << "ko_KR"
+                           << "y"
+                           << "."
+                           << ":";
+    // "d\u200f/M\u200f/yyyy": the right-to-left mark before each slash is invisible.
+    QTest::newRow("Egypt") << "ar_EG"
+                           << "d"
+                           << "/"
+                           << ":";
+    // "HH 'h' mm": a quoted word and spaces, no separator at all.
+    QTest::newRow("Canada, French") << "fr_CA"
+                                    << "y"
+                                    << "-"
+                                    << ":";
+    QTest::newRow("C, no date separator") << "C"
+                                          << "d"
+                                          << "/"
+                                          << ":";
 }
 
-// The short date pattern and its separator come from the locale, read on every access.
+// Separators are the ones the locale shows between fields, never a space or an invisible mark:
+// Korea's labels read "12.06 17 00" and Egypt's carried a right-to-left mark.
 void tst_KickoffTime::regionalSettings()
 {
     QFETCH(QString, locale);
     QFETCH(QString, firstLetter);
     QFETCH(QString, dateSeparator);
+    QFETCH(QString, timeSeparator);
     const clsRegionalSettings settings{QLocale(locale)};
     QCOMPARE(settings.ShortDate().left(1), firstLetter);
     QCOMPARE(settings.DateSeparator(), dateSeparator);
-    QCOMPARE(settings.TimeSeparator(), QStringLiteral(":"));
+    QCOMPARE(settings.TimeSeparator(), timeSeparator);
+    // The label as the stage windows build it.
+    QCOMPARE(KickoffTime::shifted("12/06 17:00", 0, 2004, settings.DateSeparator(),
+                                  settings.TimeSeparator()),
+             std::optional<QString>(QStringLiteral("12") + dateSeparator + QStringLiteral("06 17") +
+                                    timeSeparator + QStringLiteral("00")));
 }
 
 QTEST_GUILESS_MAIN(tst_KickoffTime)

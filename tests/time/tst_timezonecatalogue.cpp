@@ -138,10 +138,20 @@ void tst_TimeZoneCatalogue::currentZoneFollowsTz_data()
                                 << QStringLiteral("Dateline Standard Time");
     QTest::newRow("Kiritimati") << QByteArray("Pacific/Kiritimati")
                                 << QStringLiteral("Line Islands Standard Time");
+    // Qt's table knows these zones only under their old names.
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << QStringLiteral("India Standard Time");
+    QTest::newRow("Calcutta, the old name")
+        << QByteArray("Asia/Calcutta") << QStringLiteral("India Standard Time");
+    QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu")
+                               << QStringLiteral("Nepal Standard Time");
+    QTest::newRow("Nuuk") << QByteArray("America/Nuuk")
+                          << QStringLiteral("Greenland Standard Time");
+    QTest::newRow("Kyiv") << QByteArray("Europe/Kyiv") << QStringLiteral("FLE Standard Time");
+    QTest::newRow("Yangon") << QByteArray("Asia/Yangon") << QStringLiteral("Myanmar Standard Time");
 }
 
 // The machine's zone must be named and be one of the catalogue's entries, or the window starts
-// the user's list on the first entry: a UTC machine was shown Kabul's time.
+// the user's list on the first entry: a UTC machine, and one in Kolkata, were shown Kabul's time.
 void tst_TimeZoneCatalogue::currentZoneFollowsTz()
 {
     QFETCH(QByteArray, tz);
@@ -161,6 +171,11 @@ void tst_TimeZoneCatalogue::currentZoneFollowsTz()
         return e.standardName == standardName;
     });
     QVERIFY(found != entries.end());
+    if (standardName == u"India Standard Time") {
+        QCOMPARE(found->rule.bias, -330);
+        QVERIFY2(found->display.startsWith(u"(GMT+05:30) ") && found->display.contains(u"Kolkata"),
+                 qPrintable(found->display));
+    }
     if (standardName == u"UTC") {
         QCOMPARE(found->rule, TimeZoneRule{});
         QCOMPARE(found->display, QStringLiteral("(GMT) Coordinated Universal Time"));

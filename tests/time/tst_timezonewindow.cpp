@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <QTimer>
 
 #include <memory>
 
@@ -63,14 +65,27 @@ TimeZoneWindow::Source fakeSource(QList<TimeZoneEntry> entries, const QString &c
                                   std::shared_ptr<int> calls = {})
 {
     TimeZoneWindow::Source source;
-    source.location = QStringLiteral("/srv/zones");
-    source.catalogue = [entries, calls](int year) -> std::optional<QList<TimeZoneEntry>> {
+    source.catalogue = [entries, calls](int year) {
         if (calls)
             *calls = year;
-        return entries;
+        return Result<QList<TimeZoneEntry>>::success(entries);
     };
     source.currentStandardName = [current] { return current; };
     return source;
+}
+
+// Opens the list's drop-down and clicks the row, as the user does.
+bool pickWithMouse(QComboBox *list, int row)
+{
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView *view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+        return false;
+    // A click straight after the one that opened the drop-down would count as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    return QTest::qWaitFor([view] { return !view->isVisible(); });
 }
 
 } // namespace
@@ -89,7 +104,9 @@ private Q_SLOTS:
     void computersZone_data();
     void computersZone();
     void pickingRecomputesAndSaves();
+    void repickingTheShownEntrySaves();
     void emptyCatalogue();
+    void missingDatabase_data();
     void missingDatabase();
     void unwritableStore();
     void nothingHappensBeforeOpening();
@@ -108,7 +125,8 @@ void tst_TimeZoneWindow::init()
     QVERIFY(m_dir->isValid());
     m_file = m_dir->filePath(QStringLiteral("settings.conf"));
     SettingsStore::setSharedFile(m_file);
-    Clock::setSource([] { return QDateTime(QDate(2004, 6, 12), QTime(17, 0, 40)); });
+    // A winter's day long after the tournament: nothing may follow it.
+    Clock::setSource([] { return QDateTime(QDate(2025, 12, 15), QTime(10, 20, 40)); });
     m_messages.clear();
     MessageBox::setScript([this](MessageBox::Kind, const QString &title, const QString &text) {
         m_messages.append(title + u'|' + text);
@@ -134,22 +152,44 @@ void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone_data()
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<QString>("standardName");
     QTest::addColumn<int>("shift");
-    QTest::newRow("New York") << QByteArray("America/New_York")
-                              << QStringLiteral("Eastern Standard Time") << -5;
+    // Today's offsets differ from those of June 2004 in each of the first rows: Sydney is in
+    // summer time in December, Tokyo and Kolkata are an hour further from a Lisbon in winter
+    // time, Brazil has changed its rules, and Moscow was an hour ahead in the summer of 2004.
+    QTest::newRow("Sydney") << QByteArray("Australia/Sydney")
+                            << QStringLiteral("AUS Eastern Standard Time") << 9;
     QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << QStringLiteral("Tokyo Standard Time")
                            << 8;
+    QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo")
+                               << QStringLiteral("E. South America Standard Time") << -4;
+    QTest::newRow("Moscow, rules of 2004")
+        << QByteArray("Europe/Moscow") << QStringLiteral("Russian Standard Time") << 3;
+    QTest::newRow("New York") << QByteArray("America/New_York")
+                              << QStringLiteral("Eastern Standard Time") << -5;
+    QTest::newRow("London") << QByteArray("Europe/London") << QStringLiteral("GMT Standard Time")
+                            << 0;
     QTest::newRow("Lisbon") << QByteArray("Europe/Lisbon") << QStringLiteral("GMT Standard Time")
                             << 0;
+    // Half and three-quarter hours are cut down to the whole hour below: 21:30 in Kolkata, 21:45
+    // in Kathmandu, 13:30 in St. John's and 01:30 the next day in Adelaide.
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << QStringLiteral("India Standard Time")
+                             << 4;
+    QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu")
+                               << QStringLiteral("Nepal Standard Time") << 4;
+    QTest::newRow("St. John's") << QByteArray("America/St_Johns")
+                                << QStringLiteral("Newfoundland Standard Time") << -4;
+    QTest::newRow("Adelaide") << QByteArray("Australia/Adelaide")
+                              << QStringLiteral("Cen. Australia Standard Time") << 8;
 }
 
 // The machine's own database: the tournament list must land on the Greenwich entry and the
-// user's list on the zone TZ names, and their shift must be on disk when the window appears.
+// user's list on the zone TZ names, and the shift of the match days, not of the day the window
+// is opened (a December one here), must be on disk when the window appears.
 void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone()
 {
     QFETCH(QByteArray, tz);
     QFETCH(QString, standardName);
     QFETCH(int, shift);
-    if (TimeZoneWindow::databaseFolder().isEmpty())
+    if (!QTimeZone::availableTimeZoneIds().contains("Europe/Lisbon"))
         QSKIP("no zone database on this machine");
 
     const QByteArray saved = qgetenv("TZ");
@@ -169,7 +209,7 @@ void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone()
     const TimeZoneEntry &tournament = window->selected(TimeZoneWindow::kTournamentList);
     QVERIFY(window->list(0)->currentText().contains(u"Greenwich"));
     QCOMPARE(tournament.standardName, QStringLiteral("GMT Standard Time"));
-    // Rules of the Clock's year: the last Sunday of March 2004 was the 28th.
+    // Rules of 2004 whatever the Clock says: the last Sunday of March 2004 was the 28th.
     QCOMPARE(TimeShift::transitionDate(tournament.rule.daylightDate, 2004),
              TimeShift::wallClock(QDate(2004, 3, 28), QTime(1, 0)));
     QCOMPARE(window->selected(TimeZoneWindow::kUserList).standardName, standardName);
@@ -230,17 +270,21 @@ void tst_TimeZoneWindow::computersZone_data()
     QTest::addColumn<QList<TimeZoneEntry>>("entries");
     QTest::addColumn<QString>("current");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("shift");
     const QList<TimeZoneEntry> three = threeZones();
     QList<TimeZoneEntry> twice = three;
     twice.append(zone(QStringLiteral("(GMT+09:00) Seoul"), QStringLiteral("Tokyo Standard Time"),
                       rule(-540, false)));
-    QTest::newRow("found") << three << QStringLiteral("Tokyo Standard Time") << 2;
+    QTest::newRow("found") << three << QStringLiteral("Tokyo Standard Time") << 2 << 8;
     QTest::newRow("spaces around the name")
-        << three << QStringLiteral(" Tokyo Standard Time  ") << 2;
-    QTest::newRow("later equal entry wins") << twice << QStringLiteral("Tokyo Standard Time") << 3;
-    QTest::newRow("not in the catalogue") << three << QStringLiteral("Mars Standard Time") << 0;
-    QTest::newRow("letter case differs") << three << QStringLiteral("tokyo standard time") << 0;
-    QTest::newRow("unreadable") << three << QString() << 0;
+        << three << QStringLiteral(" Tokyo Standard Time  ") << 2 << 8;
+    QTest::newRow("later equal entry wins")
+        << twice << QStringLiteral("Tokyo Standard Time") << 3 << 8;
+    QTest::newRow("not in the catalogue")
+        << three << QStringLiteral("Mars Standard Time") << 0 << -5;
+    QTest::newRow("letter case differs")
+        << three << QStringLiteral("tokyo standard time") << 0 << -5;
+    QTest::newRow("unreadable") << three << QString() << 0 << -5;
 }
 
 // The user's list starts on the computer's zone, matched exactly; else on the first entry.
@@ -249,13 +293,12 @@ void tst_TimeZoneWindow::computersZone()
     QFETCH(QList<TimeZoneEntry>, entries);
     QFETCH(QString, current);
     QFETCH(int, expected);
+    QFETCH(int, shift);
     HandOver handOver;
     auto *window = new TimeZoneWindow(handOver, {}, fakeSource(entries, current));
     window->show();
     QCOMPARE(window->list(1)->currentIndex(), expected);
     QCOMPARE(window->selected(1).display, entries.at(expected).display);
-    const int shift =
-        TimeShift::compute(Clock::now(), entries.at(1).rule, entries.at(expected).rule);
     QCOMPARE(handOver.timeZone.diferencia, shift);
     QCOMPARE(stored(), QString::number(shift));
     window->close();
@@ -284,15 +327,32 @@ void tst_TimeZoneWindow::pickingRecomputesAndSaves()
 
     // The tournament's zone picked with the mouse: Tokyo's 17:00 is 04:00 in New York.
     QComboBox *tournament = window->list(0);
-    QTest::mouseClick(tournament, Qt::LeftButton);
-    QAbstractItemView *view = tournament->view();
-    QTRY_VERIFY(view->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect item = view->visualRect(view->model()->index(2, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_COMPARE(tournament->currentIndex(), 2);
+    QVERIFY(pickWithMouse(tournament, 2));
+    QCOMPARE(tournament->currentIndex(), 2);
     QCOMPARE(handOver.timeZone.diferencia, -13);
     QCOMPARE(stored(), QStringLiteral("-13"));
+    window->close();
+}
+
+// Picking the entry already shown is a pick too: it must recompute and save again. The lists
+// used to react to a changed entry only, so a stale value stayed.
+void tst_TimeZoneWindow::repickingTheShownEntrySaves()
+{
+    HandOver handOver;
+    auto *window = new TimeZoneWindow(
+        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(stored(), QStringLiteral("8"));
+
+    // Another copy of the program wrote its own value meanwhile.
+    QVERIFY(SettingsStore(m_file).save(QStringLiteral("CALVENTOAPP"), QStringLiteral("Options"),
+                                       QStringLiteral("timedif"), QStringLiteral("3")));
+    handOver.timeZone.diferencia = 3;
+    QVERIFY(pickWithMouse(window->list(1), 2));
+    QCOMPARE(window->list(1)->currentIndex(), 2);
+    QCOMPARE(handOver.timeZone.diferencia, 8);
+    QCOMPARE(stored(), QStringLiteral("8"));
     window->close();
 }
 
@@ -315,29 +375,43 @@ void tst_TimeZoneWindow::emptyCatalogue()
     window->close();
 }
 
-// Without a database the user is told where it was looked for, the window never appears and
-// the program is asked to end; nothing is saved on the way.
+void tst_TimeZoneWindow::missingDatabase_data()
+{
+    QTest::addColumn<QList<QByteArray>>("zoneIds");
+    QTest::newRow("empty list") << QList<QByteArray>{};
+    // What Qt lists by itself when the machine has no zone database.
+    QTest::newRow("only Qt's own UTC zones")
+        << QList<QByteArray>{"UTC", "UTC+01:00", "UTC-05:00", "UTC+05:30"};
+}
+
+// Without a zone database the user is told what is missing and where it comes from, and only
+// this window closes: the window used to talk of a Windows registry key and end the program.
 void tst_TimeZoneWindow::missingDatabase()
 {
+    QFETCH(QList<QByteArray>, zoneIds);
+    QWidget mainWindow;
+    mainWindow.show();
     HandOver handOver;
     handOver.timeZone.diferencia = 2;
-    TimeZoneWindow::Source source;
-    source.location = QStringLiteral("/srv/nowhere/zoneinfo");
-    source.catalogue = [](int) -> std::optional<QList<TimeZoneEntry>> { return std::nullopt; };
-    source.currentStandardName = [] { return QStringLiteral("Tokyo Standard Time"); };
-    QPointer<TimeZoneWindow> window = new TimeZoneWindow(handOver, {}, source);
-    int ends = 0;
-    window->setProgramEnd([&ends] { ++ends; });
+    QPointer<TimeZoneWindow> window = new TimeZoneWindow(
+        handOver, {}, TimeZoneWindow::systemSource([zoneIds] { return zoneIds; }), &mainWindow);
     window->show();
 
-    QCOMPARE(m_messages,
-             QStringList{QStringLiteral("Calvento 2004|Unable to locate Time Zones information in "
-                                        "Registry under the key: \r\n/srv/nowhere/zoneinfo")});
-    QCOMPARE(ends, 1);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(u"Calvento 2004|No time-zone data was found on this "
+                                           u"computer"),
+             qPrintable(m_messages.first()));
+    QVERIFY(m_messages.first().contains(u"tzdata"));
+    QVERIFY(!m_messages.first().contains(u"Registry"));
     QVERIFY(window->failed());
     QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
+    QVERIFY(mainWindow.isVisible());
+    // A program asked to end lets no event loop run any more: exec() would return -1 at once.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
+    QCOMPARE(loop.exec(), 7);
     QCOMPARE(handOver.timeZone.diferencia, 2);
     QCOMPARE(stored(), QStringLiteral("absent"));
 }
@@ -378,7 +452,7 @@ void tst_TimeZoneWindow::nothingHappensBeforeOpening()
     QCOMPARE(stored(), QStringLiteral("absent"));
 
     window->show();
-    QCOMPARE(*year, 2004); // the catalogue of the Clock's year
+    QCOMPARE(*year, 2004); // the tournament's rules, not those of the Clock's year
     window->hide();
     window->show(); // showing again is no second opening
     QCOMPARE(window->list(0)->count(), 3);
@@ -416,19 +490,30 @@ void tst_TimeZoneWindow::lookAndFrame()
     QCOMPARE(at(QStringLiteral("picture")), QRect(0, 0, 132, 129));
     QCOMPARE(at(QStringLiteral("tournamentZone")), QRect(160, 40, 225, 21));
     QCOMPARE(at(QStringLiteral("userZone")), QRect(160, 96, 225, 21));
-    // Captions sit at their places and are never cut, whatever the font measures.
-    const QList<std::pair<QString, QString>> captions = {
-        {QStringLiteral("tournamentCaption"), QStringLiteral("Euro 2004 Local Time (Portugal)")},
-        {QStringLiteral("userCaption"), QStringLiteral("Your Local Time")}};
-    for (const auto &[name, text] : captions) {
-        const auto *label = window->findChild<QLabel *>(name);
+    // Captions sit at their places and are never cut, whatever the font measures; the one
+    // naming the match days fits above the others without touching them.
+    struct Caption
+    {
+        const char *name;
+        QString text;
+        QPoint place;
+    };
+    const QList<Caption> captions = {
+        {"matchDaysCaption", QStringLiteral("Times as on the match days, June 2004"), {160, 4}},
+        {"tournamentCaption", QStringLiteral("Euro 2004 Local Time (Portugal)"), {160, 24}},
+        {"userCaption", QStringLiteral("Your Local Time"), {160, 80}}};
+    QRect above;
+    for (const Caption &caption : captions) {
+        const auto *label = window->findChild<QLabel *>(QString::fromLatin1(caption.name));
         QVERIFY(label);
-        QCOMPARE(label->text(), text);
-        QCOMPARE(label->pos(), name == u"userCaption" ? QPoint(160, 80) : QPoint(160, 24));
+        QCOMPARE(label->text(), caption.text);
+        QCOMPARE(label->pos(), caption.place);
         QCOMPARE(label->height(), 17);
         QVERIFY(label->width() >= 153);
-        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(caption.text));
         QVERIFY(label->geometry().right() < window->width());
+        QVERIFY(!label->geometry().intersects(above));
+        above = label->geometry();
     }
     QVERIFY(!window->list(0)->isEditable());
     QVERIFY(!window->list(1)->isEditable());
