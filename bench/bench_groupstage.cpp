@@ -84,7 +84,8 @@ void bench_GroupStage::typedScoreBareIo()
 void bench_GroupStage::timeZoneCatalogue()
 {
     QBENCHMARK {
-        if (TimeZoneCatalogue::build(2026).isEmpty())
+        // The window builds the rules of the tournament's year.
+        if (TimeZoneCatalogue::build(2004).isEmpty())
             QFAIL("no catalogue");
     }
 }
