@@ -129,6 +129,16 @@ bool seedQuarterWinners2004()
            settings.save(Setting::QuarterWinner4, "Czech Republic").ok();
 }
 
+// Both semi-finals decided as in 2004: Portugal and Greece in the final.
+bool seedFinalists2004()
+{
+    AppSettings settings;
+    return seedQuarterWinners2004() && settings.save(Setting::QuartersComplete, "Yes").ok() &&
+           settings.save(Setting::SemisComplete, "Yes").ok() &&
+           settings.save(Setting::SemiWinner1, "Portugal").ok() &&
+           settings.save(Setting::SemiWinner2, "Greece").ok();
+}
+
 bool isSet(Setting s)
 {
     const QString absent = QStringLiteral("<absent>");
@@ -434,12 +444,7 @@ void tst_KnockoutWindows::finalChampionFollowsTheScore()
     QVERIFY(folder.ok());
     QVERIFY(folder.write("4tos.res", StageFolder::resultBytes(kQuarterFinals2004)));
     QVERIFY(folder.write("semi.res", StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
-    AppSettings settings;
-    QVERIFY(seedQuarterWinners2004());
-    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
-    QVERIFY(settings.save(Setting::SemisComplete, "Yes").ok());
-    QVERIFY(settings.save(Setting::SemiWinner1, "Portugal").ok());
-    QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
+    QVERIFY(seedFinalists2004());
 
     Bracket b;
     FinalWindow *final = b.final();
@@ -630,13 +635,8 @@ void tst_KnockoutWindows::damagedResultFileIsToldAndKept()
     const QByteArray final = StageFolder::resultBytes({{"0", "1"}});
     QVERIFY(folder.write("semi.res", semis));
     QVERIFY(folder.write("fina.res", final));
-    AppSettings settings;
-    QVERIFY(seedQuarterWinners2004());
-    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
-    QVERIFY(settings.save(Setting::SemisComplete, "Yes").ok());
-    QVERIFY(settings.save(Setting::SemiWinner1, "Portugal").ok());
-    QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
-    QVERIFY(settings.save(Setting::Champion, "Greece").ok());
+    QVERIFY(seedFinalists2004());
+    QVERIFY(AppSettings().save(Setting::Champion, "Greece").ok());
     const QByteArray keys = folder.settingsBytes();
 
     Bracket b;
