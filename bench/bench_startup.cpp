@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up until the main window is on screen, against an empty Qt Widgets window started by
 // the same executable in the same run; a third case, the empty window plus one song player,
-// shows what the multimedia start-up costs. Each sample is a whole process, from its start to
-// the first paint of its window. Run under offscreen or Xvfb.
+// shows what the multimedia start-up costs. The main window starts again with a Wine prefix of
+// 2 MB and of 8 MB of machine registry that does not hold the game, so every byte is looked
+// through. Each sample is a whole process, from its start to the first paint of its window. Run
+// under offscreen or Xvfb.
+#include "WinePrefixWriter.h"
 #include "core/AppPaths.h"
 #include "shell/AppFonts.h"
 #include "shell/HandOver.h"
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -56,13 +60,18 @@ private:
     bool m_done = false;
 };
 
+bool isMainWindow(const QByteArray &mode)
+{
+    return mode.startsWith("main");
+}
+
 int runChild(int argc, char *argv[], const QByteArray &mode)
 {
-    if (mode == "main")
+    if (isMainWindow(mode))
         AppFonts::startLoading(); // as the program's main() does
     QApplication app(argc, argv);
     ReportFirstPaint watcher;
-    if (mode == "main") {
+    if (isMainWindow(mode)) {
         AppPaths::setCurrent(QStringLiteral(CALVENTO_APP_DIR));
         AppFonts::install();
         HandOver handOver;
@@ -93,6 +102,8 @@ class bench_Startup : public QObject
 private Q_SLOTS:
     void initTestCase();
     void mainWindow();
+    void mainWindowWithWine2MB();
+    void mainWindowWithWine8MB();
     void emptyWindow();
     void emptyWindowWithSongPlayer();
     void cleanupTestCase();
@@ -107,18 +118,23 @@ private:
 void bench_Startup::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    for (const int megabytes : {2, 8}) {
+        QVERIFY(WinePrefixWriter::write(m_home.filePath(QStringLiteral("wine%1").arg(megabytes)),
+                                        megabytes << 20, WinePrefixWriter::GameKey::None));
+    }
     // The first start writes the region file; what is measured is every start after it.
     start("main");
     // The cases take turns, start by start, so that a change in the machine's load while the
     // benchmark runs weighs on all of them alike instead of on whichever ran at that moment.
     // The order rotates, so no case always follows the same one, and each start waits for the
     // display server and the system to finish with the process before it.
-    const QByteArray modes[] = {"main", "empty", "media"};
+    const QByteArray modes[] = {"main", "main-wine2", "main-wine8", "empty", "media"};
+    const int count = int(std::size(modes));
     const int runs = qMax(25, qEnvironmentVariableIntValue("CALVENTO_BENCH_RUNS"));
     QMap<QByteArray, QList<qint64>> samples;
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            const QByteArray &mode = modes[(i + k) % 3];
+        for (int k = 0; k < count; ++k) {
+            const QByteArray &mode = modes[(i + k) % count];
             QThread::msleep(100);
             samples[mode].append(start(mode.constData()));
         }
@@ -130,12 +146,17 @@ void bench_Startup::initTestCase()
     }
 }
 
-qint64 bench_Startup::start(const char *mode)
+qint64 bench_Startup::start(const char *modeName)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("WINEPREFIX"), m_home.filePath(QStringLiteral("wine")));
+    // "main" has no prefix at all; "main-wine2" uses the folder wine2.
+    const QByteArray mode(modeName);
+    const qsizetype dash = mode.lastIndexOf('-');
+    env.insert(QStringLiteral("WINEPREFIX"),
+               m_home.filePath(dash < 0 ? QStringLiteral("wine")
+                                        : QString::fromLatin1(mode.mid(dash + 1))));
     env.insert(QString::fromLatin1(kStartVariable), QString::number(monotonicNanos()));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -144,18 +165,28 @@ qint64 bench_Startup::start(const char *mode)
     if (!child.waitForFinished(30000) || child.exitCode() != 0) {
         child.kill();
         child.waitForFinished();
-        qFatal("the %s start did not finish", mode);
+        qFatal("the %s start did not finish", modeName);
     }
     bool ok = false;
     const qint64 micros = child.readAllStandardOutput().trimmed().toLongLong(&ok);
     if (!ok)
-        qFatal("the %s start reported no time", mode);
+        qFatal("the %s start reported no time", modeName);
     return micros;
 }
 
 void bench_Startup::mainWindow()
 {
     report("main");
+}
+
+void bench_Startup::mainWindowWithWine2MB()
+{
+    report("main-wine2");
+}
+
+void bench_Startup::mainWindowWithWine8MB()
+{
+    report("main-wine8");
 }
 
 void bench_Startup::emptyWindow()
@@ -178,6 +209,9 @@ void bench_Startup::cleanupTestCase()
     const double mainMs = m_medians.value("main");
     const double emptyMs = m_medians.value("empty");
     const double mediaMs = m_medians.value("media");
+    qInfo("a Wine prefix adds to the main window's median: %.1f ms with 2 MB of registry, "
+          "%.1f ms with 8 MB",
+          m_medians.value("main-wine2") - mainMs, m_medians.value("main-wine8") - mainMs);
     qInfo("median start-up to first paint: main window %.1f ms, empty window %.1f ms (ratio %.2f, "
           "aim <= 1.5); a song player adds %.1f ms to the empty window",
           mainMs, emptyMs, emptyMs > 0 ? mainMs / emptyMs : 0.0, mediaMs - emptyMs);

@@ -19,7 +19,10 @@ public:
 
     // The string value valueName of key (path below HKEY_LOCAL_MACHINE, backslashes single,
     // letter case ignored) from the prefix's system.reg. A key a 32-bit program wrote on a
-    // 64-bit prefix lives under Software\Wow6432Node and is found there too.
+    // 64-bit prefix lives under Software\Wow6432Node and is found there too, unless the key
+    // itself holds the value. Start-up waits for this and the file runs to megabytes once
+    // programs are installed, so it is read no further than the value, a piece at a time, and
+    // only the wanted key's lines are decoded.
     Result<QString> machineString(const QString &key, const QString &valueName) const;
 
     // "C:\Program Files\X" as a Linux path inside the prefix: the drive's dosdevices link,

@@ -1,10 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "WinePrefixWriter.h"
 #include "game/WineRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+const QByteArray kHeader =
+    "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n";
+
+// The file is read 64 KiB at a time.
+constexpr qsizetype kReadBytes = 64 * 1024;
+
+// Exactly bytes of another key's lines, to move what follows to a chosen place in the file.
+QByteArray filler(qsizetype bytes)
+{
+    QByteArray out = "[Software\\\\Classes\\\\Filler] 1\n";
+    const QByteArray entry = "\"Entry\"=\"C:\\\\windows\\\\system32\\\\filler.dll\"\n";
+    while (out.size() + entry.size() + 10 < bytes)
+        out += entry;
+    return out + "\"Last\"=\"" + QByteArray(bytes - out.size() - 10, 'x') + "\"\n";
+}
+
+} // namespace
 
 class tst_WineRegistry : public QObject
 {
@@ -14,6 +35,8 @@ private Q_SLOTS:
     void init();
     void installFolder_data();
     void installFolder();
+    void largeRegistry_data();
+    void largeRegistry();
     void otherDrivesNeedTheirLink();
     void missingPrefixGivesNothing();
     void unescape_data();
@@ -39,7 +62,7 @@ void tst_WineRegistry::writeRegistry(const QByteArray &body)
 {
     QFile file(m_prefix + QStringLiteral("/system.reg"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n");
+    file.write(kHeader);
     file.write(body);
 }
 
@@ -105,6 +128,42 @@ void tst_WineRegistry::installFolder_data()
                       "\"Install Dir\"=\"C:\\\\..\\\\..\\\\etc\"\n")
         << "-";
     QTest::newRow("no registry file") << QByteArray() << "-";
+
+    const QByteArray gameKey = "[Software\\\\EA SPORTS\\\\UEFA EURO 2004] 1\n";
+    const QByteArray installDir =
+        "\"Install Dir\"=\"C:\\\\Program Files\\\\EA SPORTS\\\\UEFA EURO 2004\"\n";
+    const QByteArray wowKey = "[Software\\\\Wow6432Node\\\\EA SPORTS\\\\UEFA EURO 2004] 1\n";
+    // Wine sorts the keys, but a hand-edited file need not be: the key of the 64-bit view still
+    // wins over the 32-bit one wherever each lies.
+    QTest::newRow("native key after the wow6432node one")
+        << QByteArray(wowKey + "\"Install Dir\"=\"C:\\\\Games\\\\Wow\"\n" + gameKey + installDir)
+        << folder;
+    QTest::newRow("wow6432node when the native key lacks the value")
+        << QByteArray(gameKey + "\"Version\"=\"1.0\"\n" + wowKey + installDir) << folder;
+    // Only a line that starts with "[" opens a key.
+    QTest::newRow("key name inside a value") << QByteArray("[Software\\\\Other] 1\n\"Note\"=\"" +
+                                                           gameKey.trimmed() + "\"\n" + installDir)
+                                             << "-";
+    QTest::newRow("indented key line") << QByteArray("  " + gameKey + installDir) << folder;
+    // Escapes Wine never writes still name the same key.
+    QTest::newRow("key name with a hex escape")
+        << QByteArray("[Software\\\\\\x0045A SPORTS\\\\UEFA EURO 2\\x003004] 1\n" + installDir)
+        << folder;
+    QTest::newRow("key name with an accent is another key")
+        << QByteArray("[Software\\\\EA SPORTS\\\\UEFA EURO 2004\\x00e9] 1\n" + installDir) << "-";
+    QTest::newRow("last line without a line break")
+        << QByteArray(gameKey + installDir.trimmed()) << folder;
+    // Lines cut by the end of a read must be read whole.
+    QTest::newRow("key line across a read's end")
+        << QByteArray(filler(kReadBytes - kHeader.size() - 12) + gameKey + installDir) << folder;
+    QTest::newRow("value line across a read's end")
+        << QByteArray(filler(kReadBytes - kHeader.size() - gameKey.size() - 20) + gameKey +
+                      installDir)
+        << folder;
+    QTest::newRow("line longer than a read")
+        << QByteArray("[Software\\\\Other] 1\n\"Blob\"=hex:" + QByteArray(3 * kReadBytes, '0') +
+                      "\n" + gameKey + installDir)
+        << folder;
 }
 
 // The install folder is found only where the game's own key holds a usable text value.
@@ -120,6 +179,27 @@ void tst_WineRegistry::installFolder()
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QCOMPARE(found, QDir(m_prefix).canonicalPath() + u'/' + expected);
+}
+
+// In a registry of many reads the key is found wherever Wine has put it, and only there.
+void tst_WineRegistry::largeRegistry_data()
+{
+    QTest::addColumn<WinePrefixWriter::GameKey>("game");
+    QTest::newRow("native") << WinePrefixWriter::GameKey::Native;
+    QTest::newRow("wow6432node") << WinePrefixWriter::GameKey::Wow6432Node;
+    QTest::newRow("no game") << WinePrefixWriter::GameKey::None;
+}
+
+void tst_WineRegistry::largeRegistry()
+{
+    QFETCH(WinePrefixWriter::GameKey, game);
+    QVERIFY(WinePrefixWriter::write(m_prefix, 1 << 20, game));
+    const QString found = WineRegistry(m_prefix).gameInstallFolder();
+    if (game == WinePrefixWriter::GameKey::None)
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QCOMPARE(found, QDir(m_prefix).canonicalPath() + QStringLiteral("/drive_c/") +
+                            WinePrefixWriter::installFolder());
 }
 
 // A drive other than C: exists only through its dosdevices link, which may point anywhere.
