@@ -7,10 +7,10 @@
 // under offscreen or Xvfb.
 #include "WinePrefixWriter.h"
 #include "core/AppPaths.h"
-#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
 #include "shell/MainWindow.h"
 #include "ui/AnimationPlayer.h"
+#include "ui/AppFonts.h"
 
 #include <QApplication>
 #include <QProcess>

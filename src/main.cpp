@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
 #include "shell/MainWindow.h"
+#include "ui/AppFonts.h"
 
 #include <QApplication>
 

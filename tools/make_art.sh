@@ -32,4 +32,4 @@ convert -delay 8 -loop 0 "$work"/frames/euro-*.png +dither -remap "$work/palette
 "$root/tools/make_songs.sh" "$root/content/song"
 
 cd "$root"
-ls -l src/shell/art src/web/art content/skins content/euro.gif content/song
+ls -l src/shell/art src/ui/art src/web/art content/skins content/euro.gif content/song

@@ -3,11 +3,11 @@
 
 #include "core/AppPaths.h"
 #include "game/HelpTextFile.h"
-#include "shell/AppFonts.h"
-#include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
-#include "shell/MainWindow.h"
-#include "shell/PictureButton.h"
+#include "ui/AppFonts.h"
+#include "ui/DesktopHints.h"
+#include "ui/PictureButton.h"
+#include "ui/SharedArt.h"
 #include "ui/clsTransForm.h"
 
 #include <QFileInfo>
@@ -32,7 +32,7 @@ HelpTextWindow::HelpTextWindow(const HelpTextHandOver &members, const QImage &ba
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpTextWindow"));
     setWindowTitle(members.title);
-    setWindowIcon(MainWindow::programIcon());
+    setWindowIcon(SharedArt::programIcon());
     setFixedSize(499, 300);
 
     if (!m_background.isNull()) {
@@ -75,11 +75,11 @@ HelpTextWindow::HelpTextWindow(const HelpTextHandOver &members, const QImage &ba
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_textBox->setPlainText(shown);
 
-    auto *close = new PictureButton(QStringLiteral(":/shell/art/close.png"), this);
+    auto *close = new PictureButton(SharedArt::closeImage(), this);
     close->setObjectName(QStringLiteral("close"));
     close->setGeometry(472, 8, 19, 19);
     close->setBordered(true);
-    close->setCursor(MainWindow::pointer());
+    close->setCursor(SharedArt::pointer());
     connect(close, &PictureButton::clicked, this, &QWidget::close);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -7,18 +7,18 @@
 #include "game/HelpTextWindow.h"
 #include "game/WineRegistry.h"
 #include "shell/AnimationSongPlayer.h"
-#include "shell/AppFonts.h"
-#include "shell/BuiltInPicture.h"
-#include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
-#include "shell/PictureButton.h"
-#include "shell/ShellStyle.h"
 #include "shell/TimeShiftText.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
 #include "ui/AnimationPlayer.h"
+#include "ui/AppFonts.h"
+#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
+#include "ui/SharedArt.h"
+#include "ui/ShellStyle.h"
 #include "ui/clsTransForm.h"
 #include "web/LinkBannerWindow.h"
 
@@ -87,14 +87,14 @@ MainWindow::MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlaye
     ShellStyle::install();
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Calvento"));
-    setWindowIcon(programIcon());
+    setWindowIcon(SharedArt::programIcon());
     setFixedSize(kWindowSize);
     // Every text of the window is Tahoma. Given to the window before its controls exist, it is
     // the one font loaded at start-up: the calendar would otherwise measure its parts in the
     // desktop's font first, only to be given Tahoma a moment later.
     setFont(AppFonts::tahoma(kCaptionPoints));
-    m_background = builtInBackground();
-    m_pointer = pointer();
+    m_background = SharedArt::mainBackground();
+    m_pointer = SharedArt::pointer();
     if (!m_songPlayer)
         m_songPlayer = std::make_unique<AnimationSongPlayer>(this);
 
@@ -106,26 +106,6 @@ MainWindow::MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlaye
 }
 
 MainWindow::~MainWindow() = default;
-
-QImage MainWindow::builtInBackground()
-{
-    initShellResources();
-    return BuiltInPicture::image(art(QStringLiteral("main-background.png")));
-}
-
-QIcon MainWindow::programIcon()
-{
-    initShellResources();
-    // From a pixmap: a file name would make QIcon look through the icon engine plugins first.
-    return QIcon(BuiltInPicture::pixmap(art(QStringLiteral("icon.png"))));
-}
-
-QCursor MainWindow::pointer()
-{
-    initShellResources();
-    const QPixmap picture = BuiltInPicture::pixmap(art(QStringLiteral("pointer.png")));
-    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 0, 0);
-}
 
 PictureButton *MainWindow::addMenuImage(const QString &picture, int x, int y,
                                         const QString &tooltip, const QString &caption)
@@ -219,7 +199,7 @@ void MainWindow::buildControls()
     m_gameOptions->hide();
     m_gameOptionsLabel->hide();
 
-    auto *close = new PictureButton(art(QStringLiteral("close.png")), this);
+    auto *close = new PictureButton(SharedArt::closeImage(), this);
     close->setObjectName(QStringLiteral("close"));
     close->setGeometry(473, 8, 18, 18);
     close->setBordered(true);
@@ -492,6 +472,8 @@ void MainWindow::openGroupStage()
     connect(m_groupStage, &GroupStageWindow::finalStageRequested, this,
             &MainWindow::openQuarterFinals);
     connect(m_groupStage, &GroupStageWindow::closing, this, [this] { delete m_quarterFinals; });
+    connect(m_groupStage, &GroupStageWindow::helpRequested, this,
+            [this] { openHelpText(m_handOver.helpText.text, m_handOver.helpText.title); });
     m_groupStage->show();
 }
 

@@ -43,10 +43,6 @@ public:
     // The current background: the skin picture when one is set, else the built-in one. Most
     // other windows take it as their own.
     const QImage &background() const { return m_background; }
-    static QImage builtInBackground();
-    static QIcon programIcon();
-    // The pointer of every clickable picture.
-    static QCursor pointer();
 
     HandOver &handOver() { return m_handOver; }
     const QString &musicState() const { return m_music; }

@@ -3,15 +3,15 @@
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
-#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
-#include "shell/PictureButton.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/SemiFinalsWindow.h"
 #include "stages/StageControls.h"
 #include "ui/AnimationBackend.h"
 #include "ui/AnimationPlayer.h"
+#include "ui/AppFonts.h"
+#include "ui/PictureButton.h"
 
 #include <QFrame>
 #include <QLabel>

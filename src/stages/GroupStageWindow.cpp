@@ -5,19 +5,18 @@
 #include "core/AppSettings.h"
 #include "core/Catalogue.h"
 #include "core/Clock.h"
-#include "game/HelpTextWindow.h"
-#include "shell/AppFonts.h"
-#include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
-#include "shell/MainWindow.h"
-#include "shell/PictureButton.h"
 #include "stages/GroupStageProgress.h"
 #include "stages/ReportOpener.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageArt.h"
 #include "stages/StageControls.h"
 #include "time/KickoffTime.h"
+#include "ui/AppFonts.h"
+#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
+#include "ui/SharedArt.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -26,11 +25,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
-static void initStageResources()
-{
-    Q_INIT_RESOURCE(shell);
-}
 
 namespace {
 
@@ -58,13 +52,13 @@ QString indexed(const char *name, int index)
 GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_handOver(handOver)
-    , m_background(builtInBackground())
+    , m_background(SharedArt::stageBackground())
 {
     AppFonts::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GroupStageWindow"));
     setWindowTitle(QStringLiteral("Schedule"));
-    setWindowIcon(MainWindow::programIcon());
+    setWindowIcon(SharedArt::programIcon());
     setFixedSize(kWindowSize);
     buildControls();
 
@@ -90,12 +84,6 @@ GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
 
 GroupStageWindow::~GroupStageWindow() = default;
 
-QImage GroupStageWindow::builtInBackground()
-{
-    initStageResources();
-    return QImage(QStringLiteral(":/shell/art/stage-background.png"));
-}
-
 std::optional<QDateTime> GroupStageWindow::englishdate(const QString &spanishdate)
 {
     return KickoffTime::englishdate(spanishdate, Clock::today().year());
@@ -103,7 +91,7 @@ std::optional<QDateTime> GroupStageWindow::englishdate(const QString &spanishdat
 
 void GroupStageWindow::buildControls()
 {
-    const QCursor pointer = MainWindow::pointer();
+    const QCursor pointer = SharedArt::pointer();
 
     m_heading = textLabel(this, QStringLiteral("Group"), QRect(24, 10, 176, 32),
                           AppFonts::tahoma(18, true), Qt::AlignLeft | Qt::AlignVCenter);
@@ -119,7 +107,6 @@ void GroupStageWindow::buildControls()
     // Picking the group already shown reloads it from its files, as any pick does.
     connect(m_stageList, &QComboBox::activated, this, &GroupStageWindow::stageChosen);
 
-    initStageResources();
     auto *closePicture = StageControls::closeImage(this);
     connect(closePicture, &PictureButton::clicked, this, &QWidget::close);
 
@@ -167,7 +154,7 @@ void GroupStageWindow::buildControls()
 void GroupStageWindow::buildFixtureRow(int index)
 {
     const int y = kFirstRowY + index * kRowPitch;
-    const QCursor pointer = MainWindow::pointer();
+    const QCursor pointer = SharedArt::pointer();
     const QFont bold = AppFonts::tahoma(kControlPoints, true);
     FixtureRow &row = m_rows[index];
 
@@ -504,19 +491,10 @@ void GroupStageWindow::resetClicked()
 
 void GroupStageWindow::helpClicked()
 {
-    const QString text = QStringLiteral("schedule");
-    const QString title = QStringLiteral("Schedule Help");
-    // The main window keeps one help window with its current background for the whole program.
-    if (auto *mainWindow = qobject_cast<MainWindow *>(parentWidget())) {
-        mainWindow->openHelpText(text, title);
-        return;
-    }
-    m_handOver.helpText.text = text;
-    m_handOver.helpText.title = title;
-    if (m_helpText)
-        m_helpText->close();
-    m_helpText = new HelpTextWindow(m_handOver.helpText, MainWindow::builtInBackground(), this);
-    m_helpText->show();
+    // The program keeps one help window; whoever opens it brings an open one to the front.
+    m_handOver.helpText.text = QStringLiteral("schedule");
+    m_handOver.helpText.title = QStringLiteral("Schedule Help");
+    Q_EMIT helpRequested();
 }
 
 void GroupStageWindow::stadiumClicked(int fixture)

@@ -12,14 +12,12 @@
 #include <QDateTime>
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <optional>
 
 struct HandOver;
-class HelpTextWindow;
 class PictureButton;
 class QComboBox;
 class QLabel;
@@ -40,7 +38,6 @@ public:
     ~GroupStageWindow() override;
 
     // The window's own background; the knockout windows take it too.
-    static QImage builtInBackground();
     const QImage &background() const { return m_background; }
 
     // A stored kick-off ("dd/mm hh:nn") read by position, in the current year.
@@ -67,6 +64,7 @@ Q_SIGNALS:
     void stadiumRequested();
     void reportRequested();
     void gameRequested();
+    void helpRequested();
     // The window is closing (its close image, or after a full reset).
     void closing();
 
@@ -129,5 +127,4 @@ private:
     QLabel *m_unlockLabel = nullptr;
     std::array<FixtureRow, kFixtures> m_rows;
     std::array<StandingsRow, kTeams> m_standings;
-    QPointer<HelpTextWindow> m_helpText;
 };

@@ -2,15 +2,15 @@
 #include "stages/KnockoutStageWindow.h"
 
 #include "core/Clock.h"
-#include "shell/AppFonts.h"
-#include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
-#include "shell/MainWindow.h"
 #include "stages/ReportOpener.h"
 #include "stages/StageArt.h"
 #include "stages/StageControls.h"
 #include "time/KickoffTime.h"
+#include "ui/AppFonts.h"
+#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
+#include "ui/SharedArt.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -29,7 +29,7 @@ KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, const QImage &backg
     AppFonts::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(name);
-    setWindowIcon(MainWindow::programIcon());
+    setWindowIcon(SharedArt::programIcon());
     setFixedSize(size);
     DesktopHints::keepOffTaskbar(this);
 }
@@ -167,7 +167,7 @@ void KnockoutStageWindow::buildUnlock(const QRect &button, const QRect &label, c
     m_unlock = new QPushButton(QString(), this);
     m_unlock->setObjectName(QStringLiteral("unlock"));
     m_unlock->setGeometry(button);
-    m_unlock->setCursor(MainWindow::pointer());
+    m_unlock->setCursor(SharedArt::pointer());
     m_unlock->setToolTip(text);
     m_unlock->setIcon(StageArt::unlockPicture());
     m_unlockLabel =

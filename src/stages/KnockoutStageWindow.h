@@ -7,11 +7,11 @@
 
 #include "core/Catalogue.h"
 #include "core/TournamentStorage.h"
-#include "shell/PictureButton.h"
 #include "stages/KnockoutBracket.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageFixtureRow.h"
 #include "time/clsRegionalSettings.h"
+#include "ui/PictureButton.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -2,16 +2,16 @@
 #include "stages/QuarterFinalsWindow.h"
 
 #include "core/AppSettings.h"
-#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
-#include "shell/MainWindow.h"
-#include "shell/PictureButton.h"
 #include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/SemiFinalsWindow.h"
 #include "stages/StageControls.h"
+#include "ui/AppFonts.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
+#include "ui/SharedArt.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -34,9 +34,9 @@ const QString kFinalStage = QStringLiteral("Final Stage");
 
 QuarterFinalsWindow::QuarterFinalsWindow(HandOver &handOver, GroupStageWindow *groupStage,
                                          QWidget *parent)
-    : KnockoutStageWindow(
-          handOver, groupStage ? groupStage->background() : GroupStageWindow::builtInBackground(),
-          kWindowSize, QStringLiteral("QuarterFinalsWindow"), parent)
+    : KnockoutStageWindow(handOver,
+                          groupStage ? groupStage->background() : SharedArt::stageBackground(),
+                          kWindowSize, QStringLiteral("QuarterFinalsWindow"), parent)
     , m_groupStage(groupStage)
 {
     setWindowTitle(QStringLiteral("Quarter-Finals"));
@@ -53,7 +53,7 @@ QuarterFinalsWindow::~QuarterFinalsWindow()
 
 void QuarterFinalsWindow::buildControls()
 {
-    const QCursor pointer = MainWindow::pointer();
+    const QCursor pointer = SharedArt::pointer();
     StageControls::titlePanel(this, QStringLiteral("Quarter-Finals"), QRect(8, 6, 220, 34));
     StageControls::textLabel(this, QStringLiteral("Select Stage"), QRect(290, 10, 78, 21),
                              AppFonts::tahoma(StageControls::kControlPoints),

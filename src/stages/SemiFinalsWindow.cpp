@@ -2,14 +2,13 @@
 #include "stages/SemiFinalsWindow.h"
 
 #include "core/AppSettings.h"
-#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
-#include "shell/MainWindow.h"
-#include "shell/PictureButton.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageControls.h"
+#include "ui/AppFonts.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
 
 #include <QLabel>
 #include <QPushButton>

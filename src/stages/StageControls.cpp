@@ -3,21 +3,16 @@
 
 #include "core/AppPaths.h"
 #include "core/Clock.h"
-#include "shell/AppFonts.h"
-#include "shell/MainWindow.h"
-#include "shell/PictureButton.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageArt.h"
 #include "time/KickoffTime.h"
 #include "time/clsRegionalSettings.h"
+#include "ui/AppFonts.h"
+#include "ui/PictureButton.h"
+#include "ui/SharedArt.h"
 
 #include <QLabel>
 #include <QPixmap>
-
-static void initStageControlResources()
-{
-    Q_INIT_RESOURCE(shell);
-}
 
 QColor StageControls::textColour()
 {
@@ -99,7 +94,7 @@ PictureButton *StageControls::reportImage(QWidget *parent, const QString &name, 
     report->setObjectName(name);
     report->setPicture(StageArt::reportPicture());
     report->setGeometry(QRect(at, QSize(18, 22)));
-    report->setCursor(MainWindow::pointer());
+    report->setCursor(SharedArt::pointer());
     report->setToolTip(QStringLiteral("Match Report"));
     return report;
 }
@@ -110,7 +105,7 @@ PictureButton *StageControls::gameImage(QWidget *parent, const QString &name, co
     game->setObjectName(name);
     game->setPicture(StageArt::gamePicture());
     game->setGeometry(QRect(at, QSize(25, 21)));
-    game->setCursor(MainWindow::pointer());
+    game->setCursor(SharedArt::pointer());
     game->setToolTip(QStringLiteral("Play this match"));
     game->hide();
     return game;
@@ -118,12 +113,11 @@ PictureButton *StageControls::gameImage(QWidget *parent, const QString &name, co
 
 PictureButton *StageControls::closeImage(QWidget *parent)
 {
-    initStageControlResources();
-    auto *close = new PictureButton(QStringLiteral(":/shell/art/close.png"), parent);
+    auto *close = new PictureButton(SharedArt::closeImage(), parent);
     close->setObjectName(QStringLiteral("close"));
     close->setGeometry(576, 8, 19, 19);
     close->setBordered(true);
-    close->setCursor(MainWindow::pointer());
+    close->setCursor(SharedArt::pointer());
     close->setToolTip(QStringLiteral("Close"));
     return close;
 }

@@ -2,12 +2,12 @@
 #include "time/TimeZoneWindow.h"
 
 #include "core/AppSettings.h"
-#include "shell/AppFonts.h"
-#include "shell/DesktopHints.h"
 #include "shell/HandOver.h"
-#include "shell/MainWindow.h"
 #include "time/TimeShift.h"
+#include "ui/AppFonts.h"
+#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
+#include "ui/SharedArt.h"
 #include "ui/clsTransForm.h"
 
 #include <QAbstractItemView>
@@ -99,7 +99,7 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TimeZoneWindow"));
     setWindowTitle(QStringLiteral("Euro 2004 Time"));
-    setWindowIcon(MainWindow::programIcon());
+    setWindowIcon(SharedArt::programIcon());
     setFixedSize(398, 129);
 
     m_picture = new QLabel(this);

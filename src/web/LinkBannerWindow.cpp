@@ -2,10 +2,10 @@
 #include "web/LinkBannerWindow.h"
 
 #include "core/Clock.h"
-#include "shell/BuiltInPicture.h"
-#include "shell/DesktopHints.h"
-#include "shell/MainWindow.h"
-#include "shell/PictureButton.h"
+#include "ui/BuiltInPicture.h"
+#include "ui/DesktopHints.h"
+#include "ui/PictureButton.h"
+#include "ui/SharedArt.h"
 #include "web/UrlOpener.h"
 
 #include <QPainter>
@@ -23,7 +23,7 @@ LinkBannerWindow::LinkBannerWindow(QWidget *mainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("LinkBannerWindow"));
     setWindowTitle(QStringLiteral("Calvento"));
-    setWindowIcon(MainWindow::programIcon());
+    setWindowIcon(SharedArt::programIcon());
     setFixedSize(440, 69);
     m_strip = BuiltInPicture::pixmap(QStringLiteral(":/web/art/banner-strip.png"));
     if (mainWindow)

@@ -4,7 +4,6 @@
 #include "core/Clock.h"
 #include "core/SettingsStore.h"
 #include "game/HelpTextWindow.h"
-#include "shell/AppFonts.h"
 #include "shell/HandOver.h"
 #include "shell/MainWindow.h"
 #include "shell/SongPlayer.h"
@@ -12,8 +11,10 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
+#include "ui/AppFonts.h"
 #include "ui/MessageBox.h"
 #include "ui/RegionFile.h"
+#include "ui/SharedArt.h"
 #include "web/LinkBannerWindow.h"
 
 #include <QApplication>
@@ -225,7 +226,7 @@ void tst_MainWindow::controlsInPlace()
     QVERIFY(image);
     QCOMPARE(image->geometry(), place);
     QCOMPARE(image->toolTip(), tooltip);
-    QCOMPARE(image->cursor().shape(), MainWindow::pointer().shape());
+    QCOMPARE(image->cursor().shape(), SharedArt::pointer().shape());
     // A picture its reader cannot take leaves an empty place.
     QVERIFY(!image->pixmap().isNull());
     if (!caption.isEmpty()) {
@@ -346,7 +347,7 @@ void tst_MainWindow::musicBoxClickSwitchesAndSaves()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
-    QCOMPARE(box->cursor().shape(), MainWindow::pointer().shape());
+    QCOMPARE(box->cursor().shape(), SharedArt::pointer().shape());
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QVERIFY(!box->isChecked());
@@ -447,7 +448,7 @@ void tst_MainWindow::skin()
         const QColor centre = window->background().pixelColor(250, 150);
         QVERIFY2(qAbs(centre.red() - 200) < 8 && centre.green() < 40, qPrintable(centre.name()));
     } else {
-        QCOMPARE(window->background(), MainWindow::builtInBackground());
+        QCOMPARE(window->background(), SharedArt::mainBackground());
     }
 }
 
@@ -515,7 +516,7 @@ void tst_MainWindow::noWinePrefixGivesEmptyGamePath()
 // The outline is computed and saved on the first start; later starts read it from the file.
 void tst_MainWindow::regionFileWrittenOnceAndReused()
 {
-    QVERIFY2(!MainWindow::builtInBackground().isNull(), "the built-in background is missing");
+    QVERIFY2(!SharedArt::mainBackground().isNull(), "the built-in background is missing");
     const QString file = AppPaths::current().root() + QStringLiteral("/FormShapefr.shp");
     QVERIFY(!QFile::exists(file));
     QRegion computed;

@@ -661,18 +661,19 @@ void tst_GroupStageWindow::reportAndStadiumLinks()
     QCOMPARE(opened.handOver.stadium.stadium, QStringLiteral("Bessa"));
 }
 
-// Catches the help button opening another text than the schedule's.
+// Catches the help button handing over another text than the schedule's, or building a help
+// window of its own beside the program's one, which the receiver of the request opens.
 void tst_GroupStageWindow::helpOpensScheduleHelp()
 {
     StageFolder folder(StageFolder::WithMedia);
     QVERIFY(folder.ok());
     Opened opened;
+    QSignalSpy asked(opened.window.data(), &GroupStageWindow::helpRequested);
     QTest::mouseClick(opened.child("help"), Qt::LeftButton);
-    auto *help = opened.window->findChild<HelpTextWindow *>();
-    QVERIFY(help);
-    QCOMPARE(help->heading(), QStringLiteral("Schedule Help"));
-    QVERIFY(!help->helpText().isEmpty());
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(opened.handOver.helpText.title, QStringLiteral("Schedule Help"));
     QCOMPARE(opened.handOver.helpText.text, QStringLiteral("schedule"));
+    QVERIFY(!opened.window->findChild<HelpTextWindow *>());
 }
 
 // Catches the heading taken from the list entry instead of the file, and a missing flag

@@ -7,10 +7,10 @@
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "shell/HandOver.h"
-#include "shell/PictureButton.h"
 #include "stages/ScoreBox.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
 
 #include <QComboBox>
 #include <QLabel>

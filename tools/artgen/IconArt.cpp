@@ -499,8 +499,13 @@ void appIcon(QPainter &p)
 bool makeIconArt(const QDir &root)
 {
     root.mkpath(QStringLiteral("src/shell/art"));
+    root.mkpath(QStringLiteral("src/ui/art"));
     auto out = [&](const char *name) {
         return root.filePath(QStringLiteral("src/shell/art/") + QLatin1String(name));
+    };
+    // The pictures every window shares live with the widget kit.
+    auto shared = [&](const char *name) {
+        return root.filePath(QStringLiteral("src/ui/art/") + QLatin1String(name));
     };
     bool ok = true;
     ok &= save(menuIcon(schedule), out("menu-schedule.png"));
@@ -515,9 +520,10 @@ bool makeIconArt(const QDir &root)
     ok &= save(supersampled(16, 16, 8, creditsStar), out("credits.png"));
     ok &= save(supersampled(16, 16, 8, clockFace), out("localtime.png"));
     ok &= save(supersampled(16, 16, 8, gamepad), out("gameoptions.png"));
-    ok &= save(supersampled(16, 16, 8, closeButton), out("close.png"));
-    ok &= save(supersampled(32, 32, 8, pointer), out("pointer.png"));
-    ok &= save(withShadow(supersampled(64, 64, 4, appIcon), QPointF(0, 1), 1, 90), out("icon.png"));
+    ok &= save(supersampled(16, 16, 8, closeButton), shared("close.png"));
+    ok &= save(supersampled(32, 32, 8, pointer), shared("pointer.png"));
+    ok &= save(withShadow(supersampled(64, 64, 4, appIcon), QPointF(0, 1), 1, 90),
+               shared("icon.png"));
     return ok;
 }
 

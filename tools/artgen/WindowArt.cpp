@@ -352,15 +352,15 @@ bool makeWindowArt(const QDir &root, const QDir &skins)
 {
     const Shape shape = shapeFrom(windowOutline(), MainW, MainH);
     bool ok = true;
-    root.mkpath(QStringLiteral("src/shell/art"));
+    root.mkpath(QStringLiteral("src/ui/art"));
     ok &= save(mainWindowPicture(originalTheme(), shape),
-               root.filePath(QStringLiteral("src/shell/art/main-background.png")));
+               root.filePath(QStringLiteral("src/ui/art/main-background.png")));
     // Skins go out as lossless pictures; make_art.sh turns them into JPEG without chroma
     // subsampling, which keeps the cut-away edge cleaner.
     for (const auto &[name, theme] : {std::pair{"Night", nightTheme()}, {"Sunset", sunsetTheme()}})
         ok &= save(mainWindowPicture(theme, shape),
                    skins.filePath(QLatin1String(name) + QLatin1String(".png")));
-    ok &= save(stagePicture(), root.filePath(QStringLiteral("src/shell/art/stage-background.png")));
+    ok &= save(stagePicture(), root.filePath(QStringLiteral("src/ui/art/stage-background.png")));
     return ok;
 }
 

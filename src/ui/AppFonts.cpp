@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AppFonts.h"
+#include "ui/AppFonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,8 +36,8 @@ public:
     void start()
     {
 #ifdef CALVENTO_HAVE_FONTCONFIG
-        if (m_thread.joinable() || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")
-            || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) {
+        if (m_thread.joinable() || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") ||
+            qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) {
             return;
         }
         m_thread = std::thread([] { FcInit(); });

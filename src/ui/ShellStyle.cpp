@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
-#include "shell/BuiltInPicture.h"
+#include "ui/BuiltInPicture.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -14,9 +14,8 @@ QIcon builtInArrow(const char *direction)
 {
     QIcon icon;
     for (const int size : {16, 32}) {
-        QPixmap picture = BuiltInPicture::pixmap(QStringLiteral(":/shell/art/arrow-%1-%2.pixels")
-                                                     .arg(QLatin1String(direction))
-                                                     .arg(size));
+        QPixmap picture = BuiltInPicture::pixmap(
+            QStringLiteral(":/ui/art/arrow-%1-%2.pixels").arg(QLatin1String(direction)).arg(size));
         if (picture.isNull()) {
             picture = BuiltInPicture::pixmap(
                 QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")

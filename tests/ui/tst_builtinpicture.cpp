@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled in as ready pixels: the same picture as the PNG they were made from, and
 // pixel data that is not whole refused rather than drawn from.
-#include "shell/BuiltInPicture.h"
+#include "ui/BuiltInPicture.h"
 
 #include <QFile>
 #include <QTest>
@@ -9,11 +9,16 @@
 
 namespace {
 
-const char *const kPixelPictures[] = {
-    "main-background", "icon",          "pointer",      "close",
-    "credits",         "localtime",     "gameoptions",  "menu-schedule",
-    "menu-teams",      "menu-stadiums", "menu-players", "menu-history",
-    "menu-referees",   "menu-stuff",    "menu-today",   "menu-web",
+// The folder of each picture's resources, and its name.
+const char *const kPixelPictures[][2] = {
+    {"ui", "main-background"},  {"ui", "icon"},
+    {"ui", "pointer"},          {"ui", "close"},
+    {"shell", "credits"},       {"shell", "localtime"},
+    {"shell", "gameoptions"},   {"shell", "menu-schedule"},
+    {"shell", "menu-teams"},    {"shell", "menu-stadiums"},
+    {"shell", "menu-players"},  {"shell", "menu-history"},
+    {"shell", "menu-referees"}, {"shell", "menu-stuff"},
+    {"shell", "menu-today"},    {"shell", "menu-web"},
 };
 
 QByteArray pixelsOf(quint32 width, quint32 height, quint32 format, quint32 lineBytes,
@@ -48,6 +53,7 @@ private Q_SLOTS:
 void tst_BuiltInPicture::initTestCase()
 {
     Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(ui);
 }
 
 // A converter that drops the alpha, swaps channels or shifts lines shows a different window.
@@ -55,11 +61,12 @@ void tst_BuiltInPicture::pixelsMatchTheirPicture_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("pixels");
-    const QString art = QStringLiteral(":/shell/art/");
-    for (const char *name : kPixelPictures) {
+    for (const auto &[folder, name] : kPixelPictures) {
+        const QString art = QStringLiteral(":/%1/art/").arg(QLatin1String(folder));
         QTest::newRow(name) << art + QLatin1String(name) + QStringLiteral(".png")
                             << art + QLatin1String(name) + QStringLiteral(".pixels");
     }
+    const QString art = QStringLiteral(":/ui/art/");
     // The calendar's arrows, made from Qt's own pictures.
     for (const char *arrow : {"left-16", "left-32", "right-16", "right-32"}) {
         QTest::newRow(arrow) << QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
@@ -87,12 +94,12 @@ void tst_BuiltInPicture::pixelsMatchTheirPicture()
 // Pictures with no pixels made for them are still read from their PNG.
 void tst_BuiltInPicture::pictureWithoutPixelsReadsAsBefore()
 {
-    const QString png = QStringLiteral(":/shell/art/stage-background.png");
-    QVERIFY(!QFile::exists(QStringLiteral(":/shell/art/stage-background.pixels")));
+    const QString png = QStringLiteral(":/ui/art/stage-background.png");
+    QVERIFY(!QFile::exists(QStringLiteral(":/ui/art/stage-background.pixels")));
     const QImage decoded(png);
     QVERIFY(!decoded.isNull());
     QCOMPARE(BuiltInPicture::image(png), decoded);
-    QVERIFY(BuiltInPicture::image(QStringLiteral(":/shell/art/nothing.png")).isNull());
+    QVERIFY(BuiltInPicture::image(QStringLiteral(":/ui/art/nothing.png")).isNull());
 }
 
 // A header that promises more than the data holds would read past its end.

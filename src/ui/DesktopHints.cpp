@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/DesktopHints.h"
+#include "ui/DesktopHints.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/BuiltInPicture.h"
+#include "ui/BuiltInPicture.h"
 
 #include <QImageReader>
 #include <QResource>
@@ -9,8 +9,8 @@
 
 static void initPixelResources()
 {
-#ifdef CALVENTO_HAVE_SHELL_PIXELS
-    Q_INIT_RESOURCE(shell_pixels);
+#ifdef CALVENTO_HAVE_READY_PIXELS
+    Q_INIT_RESOURCE(calvento_pixels);
 #endif
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/PictureButton.h"
+#include "ui/PictureButton.h"
 
-#include "shell/BuiltInPicture.h"
+#include "ui/BuiltInPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
