@@ -4,14 +4,10 @@
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/Clock.h"
-#include "game/HelpTextWindow.h"
 #include "game/WineRegistry.h"
 #include "shell/AnimationSongPlayer.h"
 #include "shell/HandOver.h"
 #include "shell/TimeShiftText.h"
-#include "stages/GroupStageWindow.h"
-#include "stages/QuarterFinalsWindow.h"
-#include "time/TimeZoneWindow.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
@@ -20,7 +16,6 @@
 #include "ui/SharedArt.h"
 #include "ui/ShellStyle.h"
 #include "ui/clsTransForm.h"
-#include "web/LinkBannerWindow.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -81,6 +76,7 @@ MainWindow::MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlaye
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_handOver(handOver)
     , m_songPlayer(std::move(songPlayer))
+    , m_director(handOver, *this, m_background)
 {
     initShellResources();
     AppFonts::install();
@@ -162,7 +158,8 @@ void MainWindow::buildControls()
                          QString::fromLatin1(m.caption));
         image->setObjectName(QStringLiteral("menu:") + QString::fromLatin1(m.tooltip));
         if (qstrcmp(m.tooltip, "Schedule") == 0)
-            connect(image, &PictureButton::clicked, this, &MainWindow::openGroupStage);
+            connect(image, &PictureButton::clicked, this,
+                    [this] { m_director.open(WindowDirector::Window::GroupStage); });
     }
 
     PictureButton *credits = addSmallPicture(QStringLiteral("credits.png"), 128, 51,
@@ -171,14 +168,17 @@ void MainWindow::buildControls()
     credits->setGeometry(128, 51, 18, 18);
     credits->setBordered(true);
     connect(credits, &PictureButton::clicked, this, [this] {
-        openHelpText(QStringLiteral("credits"), QStringLiteral("Calvento Credits"));
+        m_handOver.helpText.text = QStringLiteral("credits");
+        m_handOver.helpText.title = QStringLiteral("Calvento Credits");
+        m_director.open(WindowDirector::Window::HelpText);
     });
 
     PictureButton *localTime =
         addSmallPicture(QStringLiteral("localtime.png"), 184, 232, QStringLiteral("Set Local Time"),
                         QStringLiteral("Set Local Time"));
     localTime->setObjectName(QStringLiteral("localTime"));
-    connect(localTime, &PictureButton::clicked, this, &MainWindow::openTimeZone);
+    connect(localTime, &PictureButton::clicked, this,
+            [this] { m_director.open(WindowDirector::Window::TimeZone); });
 
     m_musicBox = new QCheckBox(QStringLiteral("Music On"), this);
     m_musicBox->setObjectName(QStringLiteral("musicBox"));
@@ -262,7 +262,7 @@ void MainWindow::startUp()
     musicTimerTick();
     m_musicTimer->start();
 
-    QTimer::singleShot(5, this, &MainWindow::showLinkBanner);
+    QTimer::singleShot(5, this, [this] { m_director.open(WindowDirector::Window::LinkBanner); });
     // Told once the window is up, not before it appears.
     if (!m_startUpErrors.isEmpty()) {
         QTimer::singleShot(0, this, [this] {
@@ -423,102 +423,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Ends the program at once: the other windows go with this one and write nothing more.
     event->accept();
     QCoreApplication::exit(0);
-}
-
-void MainWindow::showLinkBanner()
-{
-    if (m_linkBanner)
-        return;
-    m_linkBanner = new LinkBannerWindow(this);
-    m_linkBanner->show();
-}
-
-void MainWindow::closeLinkBanner()
-{
-    if (!m_linkBanner)
-        return;
-    m_linkBanner->close();
-    m_linkBanner = nullptr;
-}
-
-void MainWindow::openHelpText(const QString &text, const QString &title)
-{
-    m_handOver.helpText.text = text;
-    m_handOver.helpText.title = title;
-    if (m_helpText) {
-        m_helpText->raise();
-        m_helpText->activateWindow();
-        return;
-    }
-    m_helpText = new HelpTextWindow(m_handOver.helpText, m_background, this);
-    m_helpText->show();
-}
-
-void MainWindow::openGroupStage()
-{
-    // A new banner each time the schedule is asked for.
-    closeLinkBanner();
-    showLinkBanner();
-    if (m_groupStage) {
-        // Hidden by "Final Stage", or behind other windows: the same window, as it was left.
-        m_groupStage->show();
-        m_groupStage->raise();
-        m_groupStage->activateWindow();
-        return;
-    }
-    // Knockout windows left from an earlier schedule would pair the old placings.
-    delete m_quarterFinals;
-    m_groupStage = new GroupStageWindow(m_handOver, this);
-    connect(m_groupStage, &GroupStageWindow::finalStageRequested, this,
-            &MainWindow::openQuarterFinals);
-    connect(m_groupStage, &GroupStageWindow::closing, this, [this] { delete m_quarterFinals; });
-    connect(m_groupStage, &GroupStageWindow::helpRequested, this,
-            [this] { openHelpText(m_handOver.helpText.text, m_handOver.helpText.title); });
-    m_groupStage->show();
-}
-
-void MainWindow::openQuarterFinals()
-{
-    // A new one each time: it takes the placings as the schedule shows them now.
-    delete m_quarterFinals;
-    m_quarterFinals = new QuarterFinalsWindow(m_handOver, m_groupStage, this);
-    m_quarterFinals->show();
-    m_quarterFinals->raise();
-    m_quarterFinals->activateWindow();
-}
-
-void MainWindow::openTimeZone()
-{
-    if (m_timeZone) {
-        m_timeZone->raise();
-        m_timeZone->activateWindow();
-        return;
-    }
-    m_timeZone = new TimeZoneWindow(m_handOver, m_background, TimeZoneWindow::systemSource(), this);
-    m_timeZone->show();
-}
-
-GroupStageWindow *MainWindow::groupStageWindow() const
-{
-    return m_groupStage;
-}
-
-QuarterFinalsWindow *MainWindow::quarterFinalsWindow() const
-{
-    return m_quarterFinals;
-}
-
-TimeZoneWindow *MainWindow::timeZoneWindow() const
-{
-    return m_timeZone;
-}
-
-LinkBannerWindow *MainWindow::linkBanner() const
-{
-    return m_linkBanner;
-}
-
-HelpTextWindow *MainWindow::helpTextWindow() const
-{
-    return m_helpText;
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "shell/SongPlayer.h"
+#include "shell/WindowDirector.h"
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,16 +16,11 @@
 
 struct HandOver;
 class AnimationPlayer;
-class GroupStageWindow;
-class QuarterFinalsWindow;
-class HelpTextWindow;
-class LinkBannerWindow;
 class PictureButton;
 class QCalendarWidget;
 class QCheckBox;
 class QLabel;
 class QTimer;
-class TimeZoneWindow;
 
 class MainWindow : public QWidget
 {
@@ -51,20 +46,8 @@ public:
     // The music timer's action: a new song when the last one ended and nothing forbids it.
     void musicTimerTick();
 
-    // The link banner under the window; the menu closes and reopens it to draw a new banner.
-    LinkBannerWindow *linkBanner() const;
-    void showLinkBanner();
-    void closeLinkBanner();
-
-    HelpTextWindow *helpTextWindow() const;
-    void openHelpText(const QString &text, const QString &title);
-    void openGroupStage();
-    void openTimeZone();
-    // "Final Stage" in the schedule: a new quarter-finals window replaces any open one.
-    void openQuarterFinals();
-    GroupStageWindow *groupStageWindow() const;
-    QuarterFinalsWindow *quarterFinalsWindow() const;
-    TimeZoneWindow *timeZoneWindow() const;
+    // Opens every other window; the menu only asks it.
+    WindowDirector &director() { return m_director; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -93,6 +76,7 @@ private:
     HandOver &m_handOver;
     std::unique_ptr<SongPlayer> m_songPlayer;
     QImage m_background;
+    WindowDirector m_director;
     QCursor m_pointer;
     QString m_music;
     int m_songNumber = 0;
@@ -105,9 +89,4 @@ private:
     QLabel *m_gameOptionsLabel = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     QTimer *m_musicTimer = nullptr;
-    QPointer<LinkBannerWindow> m_linkBanner;
-    QPointer<HelpTextWindow> m_helpText;
-    QPointer<GroupStageWindow> m_groupStage;
-    QPointer<QuarterFinalsWindow> m_quarterFinals;
-    QPointer<TimeZoneWindow> m_timeZone;
 };

@@ -162,6 +162,15 @@ QList<KnockoutMatch> KnockoutStageWindow::sides() const
     return sides;
 }
 
+void KnockoutStageWindow::passOnRequests(KnockoutStageWindow *later)
+{
+    connect(later, &KnockoutStageWindow::stadiumRequested, this,
+            &KnockoutStageWindow::stadiumRequested);
+    connect(later, &KnockoutStageWindow::reportRequested, this,
+            &KnockoutStageWindow::reportRequested);
+    connect(later, &KnockoutStageWindow::gameRequested, this, &KnockoutStageWindow::gameRequested);
+}
+
 void KnockoutStageWindow::buildUnlock(const QRect &button, const QRect &label, const QString &text)
 {
     m_unlock = new QPushButton(QString(), this);

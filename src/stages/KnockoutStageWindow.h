@@ -69,6 +69,8 @@ protected:
     void openReport(const QString &home, const QString &away, const QString &stadium, Stage stage);
     void handToGame(Stage stage, int fixture, const QString &home, const QString &away);
     void openStadium(const QString &stadium);
+    // A later window's requests become this window's own, so whoever opens this one hears them.
+    void passOnRequests(KnockoutStageWindow *later);
     // Wires a row's stadium link and pictures, and its score boxes to onScore.
     template<typename Window>
     void connectRow(const StageFixtureRow &row, int fixture, Stage stage,

@@ -214,6 +214,7 @@ void QuarterFinalsWindow::reopenLaterWindows()
         m_semiFinals->open();
     } else {
         m_semiFinals = new SemiFinalsWindow(m_handOver, *this);
+        passOnRequests(m_semiFinals);
         m_semiFinals->show();
     }
     if (!m_final)
@@ -231,6 +232,7 @@ void QuarterFinalsWindow::reopenFinal()
         return;
     }
     m_final = new FinalWindow(m_handOver, *this);
+    passOnRequests(m_final);
     m_final->show();
 }
 

@@ -557,7 +557,7 @@ void tst_MainWindow::creditsOpensHelpText()
     QTest::mouseClick(credits, Qt::LeftButton);
     QCOMPARE(m_handOver.helpText.text, QStringLiteral("credits"));
     QCOMPARE(m_handOver.helpText.title, QStringLiteral("Calvento Credits"));
-    HelpTextWindow *help = window->helpTextWindow();
+    HelpTextWindow *help = window->director().helpTextWindow();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->heading(), QStringLiteral("Calvento Credits"));
@@ -574,7 +574,7 @@ void tst_MainWindow::menuImagesOpenNothingYet()
     const auto window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->linkBanner());
+    QTRY_VERIFY(window->director().linkBanner());
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     QFile settings(m_settingsFile);
     QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -612,14 +612,14 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
-    QPointer<GroupStageWindow> schedule = window->groupStageWindow();
+    QPointer<GroupStageWindow> schedule = window->director().groupStageWindow();
     QVERIFY(schedule);
     QVERIFY(schedule->isVisible());
     QCOMPARE(m_handOver.groupStage.GAMEA, 0);
     QCOMPARE(m_handOver.groupStage.A1, QStringLiteral("Russia"));
     schedule->hide();
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
-    QCOMPARE(window->groupStageWindow(), schedule.data());
+    QCOMPARE(window->director().groupStageWindow(), schedule.data());
     QVERIFY(schedule->isVisible());
 
     // "Final Stage" swaps the schedule for the knockout windows; picked again, a new set.
@@ -627,7 +627,7 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     const int finalStage = stages->findText(QStringLiteral("Final Stage"));
     stages->setCurrentIndex(finalStage);
     Q_EMIT stages->activated(finalStage);
-    QPointer<QuarterFinalsWindow> quarters = window->quarterFinalsWindow();
+    QPointer<QuarterFinalsWindow> quarters = window->director().quarterFinalsWindow();
     QVERIFY(quarters);
     QVERIFY(quarters->isVisible());
     QVERIFY(!schedule->isVisible());
@@ -635,11 +635,11 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     schedule->show();
     Q_EMIT stages->activated(finalStage);
     QVERIFY(!quarters);
-    QVERIFY(window->quarterFinalsWindow()->isVisible());
+    QVERIFY(window->director().quarterFinalsWindow()->isVisible());
 
     // The schedule brought back beside the knockout windows: its close image takes them along,
     // so none is left tied to a schedule that is gone.
-    quarters = window->quarterFinalsWindow();
+    quarters = window->director().quarterFinalsWindow();
     QPointer<SemiFinalsWindow> semis = quarters->semiFinalsWindow();
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
     QVERIFY(schedule->isVisible() && quarters->isVisible());
@@ -647,11 +647,11 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!schedule);
     QVERIFY(!quarters && !semis);
-    QVERIFY(!window->quarterFinalsWindow());
+    QVERIFY(!window->director().quarterFinalsWindow());
 
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("localTime")), Qt::LeftButton);
-    QVERIFY(window->timeZoneWindow());
-    QTRY_VERIFY(window->timeZoneWindow()->isVisible());
+    QVERIFY(window->director().timeZoneWindow());
+    QTRY_VERIFY(window->director().timeZoneWindow()->isVisible());
     QVERIFY(!setting(Setting::TimeShift).isEmpty());
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
     MessageBox::setScript({});
@@ -661,23 +661,23 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
 void tst_MainWindow::linkBannerShownUnderTheWindow()
 {
     const auto window = makeWindow();
-    QVERIFY(!window->linkBanner());
+    QVERIFY(!window->director().linkBanner());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->linkBanner());
-    LinkBannerWindow *banner = window->linkBanner();
+    QTRY_VERIFY(window->director().linkBanner());
+    LinkBannerWindow *banner = window->director().linkBanner();
     QVERIFY(banner->isVisible());
     const QRect frame = window->frameGeometry();
     QCOMPARE(banner->pos(), QPoint(frame.x() + 60, frame.y() + frame.height() - 1));
 
     // Closing and opening again makes a new one in the same place; the old one is gone.
     QPointer<LinkBannerWindow> old = banner;
-    window->closeLinkBanner();
-    QVERIFY(!window->linkBanner());
+    window->director().close(WindowDirector::Window::LinkBanner);
+    QVERIFY(!window->director().linkBanner());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old);
-    window->showLinkBanner();
-    LinkBannerWindow *again = window->linkBanner();
+    window->director().open(WindowDirector::Window::LinkBanner);
+    LinkBannerWindow *again = window->director().linkBanner();
     QVERIFY(again);
     QVERIFY(again->isVisible());
     QCOMPARE(again->pos(), QPoint(frame.x() + 60, frame.y() + frame.height() - 1));
@@ -693,7 +693,7 @@ void tst_MainWindow::closingEndsTheProgram()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("credits")), Qt::LeftButton);
-    QVERIFY(window->helpTextWindow());
+    QVERIFY(window->director().helpTextWindow());
     QFile settings(m_settingsFile);
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray settingsBefore = settings.readAll();

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/WindowDirector.h"
+
+#include "game/HelpTextWindow.h"
+#include "shell/HandOver.h"
+#include "stages/GroupStageWindow.h"
+#include "stages/QuarterFinalsWindow.h"
+#include "time/TimeZoneWindow.h"
+#include "web/LinkBannerWindow.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+using Window = WindowDirector::Window;
+
+// What a request does to a window that is already open.
+enum class WhenOpen {
+    Kept,           // nothing
+    BroughtToFront, // raised as it is: its content is not filled again
+    ShownAgain,     // shown (it may have been hidden), then raised as it is
+    Replaced,       // closed; a new one opens with the data as it is now
+};
+
+struct Route
+{
+    Window window;
+    WhenOpen whenOpen;
+    bool renewsBanner;        // the link banner is closed and opened again first
+    bool takesMainBackground; // drawn on the main window's current picture
+};
+
+// clang-format off
+constexpr Route kRoutes[] = {
+    // window               an open one is            renews banner  main's background
+    {Window::LinkBanner,    WhenOpen::Kept,           false,         false},
+    {Window::GroupStage,    WhenOpen::ShownAgain,     true,          false},
+    {Window::QuarterFinals, WhenOpen::Replaced,       false,         false},
+    {Window::TimeZone,      WhenOpen::BroughtToFront, false,         true},
+    {Window::HelpText,      WhenOpen::BroughtToFront, false,         true},
+};
+// clang-format on
+
+const Route &routeOf(Window window)
+{
+    for (const Route &route : kRoutes) {
+        if (route.window == window)
+            return route;
+    }
+    Q_UNREACHABLE();
+}
+
+std::size_t slot(Window window)
+{
+    return std::size_t(window);
+}
+
+} // namespace
+
+WindowDirector::WindowDirector(HandOver &handOver, QWidget &mainWindow,
+                               const QImage &mainBackground)
+    : m_handOver(handOver)
+    , m_mainWindow(mainWindow)
+    , m_mainBackground(mainBackground)
+{
+}
+
+WindowDirector::~WindowDirector() = default;
+
+// Who asks for whom. The main window's menu calls open() itself.
+void WindowDirector::wire(GroupStageWindow *schedule)
+{
+    connect(schedule, &GroupStageWindow::finalStageRequested, this,
+            [this] { open(Window::QuarterFinals); });
+    connect(schedule, &GroupStageWindow::helpRequested, this, [this] { open(Window::HelpText); });
+    // The knockout windows hang on the schedule's placings: they go with it.
+    connect(schedule, &GroupStageWindow::closing, this, [this] { close(Window::QuarterFinals); });
+    connect(schedule, &GroupStageWindow::stadiumRequested, this, &WindowDirector::openStadium);
+    connect(schedule, &GroupStageWindow::reportRequested, this, &WindowDirector::openMatchReport);
+    connect(schedule, &GroupStageWindow::gameRequested, this, &WindowDirector::openGameLauncher);
+}
+
+// The quarter-finals pass on the requests of the semi-final and final windows they own.
+void WindowDirector::wire(KnockoutStageWindow *stage)
+{
+    connect(stage, &KnockoutStageWindow::stadiumRequested, this, &WindowDirector::openStadium);
+    connect(stage, &KnockoutStageWindow::reportRequested, this, &WindowDirector::openMatchReport);
+    connect(stage, &KnockoutStageWindow::gameRequested, this, &WindowDirector::openGameLauncher);
+}
+
+void WindowDirector::open(Window window)
+{
+    const Route &route = routeOf(window);
+    if (route.renewsBanner) {
+        close(Window::LinkBanner);
+        open(Window::LinkBanner);
+    }
+    QPointer<QWidget> &current = m_windows[slot(window)];
+    if (current) {
+        switch (route.whenOpen) {
+        case WhenOpen::Kept:
+            return;
+        case WhenOpen::ShownAgain:
+            current->show();
+            [[fallthrough]];
+        case WhenOpen::BroughtToFront:
+            current->raise();
+            current->activateWindow();
+            return;
+        case WhenOpen::Replaced:
+            close(window);
+            break;
+        }
+    }
+    current = create(window);
+    current->show();
+    if (route.whenOpen == WhenOpen::Replaced) {
+        current->raise();
+        current->activateWindow();
+    }
+}
+
+QWidget *WindowDirector::create(Window window)
+{
+    const QImage background = routeOf(window).takesMainBackground ? m_mainBackground : QImage();
+    switch (window) {
+    case Window::LinkBanner:
+        return new LinkBannerWindow(&m_mainWindow);
+    case Window::GroupStage: {
+        // Knockout windows left from an earlier schedule would pair the old placings.
+        close(Window::QuarterFinals);
+        auto *schedule = new GroupStageWindow(m_handOver, &m_mainWindow);
+        wire(schedule);
+        return schedule;
+    }
+    case Window::QuarterFinals: {
+        // A new one each time: it takes the placings as the schedule shows them now.
+        auto *quarters = new QuarterFinalsWindow(m_handOver, groupStageWindow(), &m_mainWindow);
+        wire(quarters);
+        return quarters;
+    }
+    case Window::TimeZone:
+        return new TimeZoneWindow(m_handOver, background, TimeZoneWindow::systemSource(),
+                                  &m_mainWindow);
+    case Window::HelpText:
+        return new HelpTextWindow(m_handOver.helpText, background, &m_mainWindow);
+    }
+    Q_UNREACHABLE();
+}
+
+void WindowDirector::close(Window window)
+{
+    QPointer<QWidget> &current = m_windows[slot(window)];
+    if (!current)
+        return;
+    if (window == Window::LinkBanner) {
+        // Its own closing deletes it once the events are handled; a new one may open at once.
+        current->close();
+        current = nullptr;
+        return;
+    }
+    delete current;
+}
+
+void WindowDirector::openStadium() {}
+
+void WindowDirector::openMatchReport() {}
+
+void WindowDirector::openGameLauncher() {}
+
+LinkBannerWindow *WindowDirector::linkBanner() const
+{
+    return qobject_cast<LinkBannerWindow *>(m_windows[slot(Window::LinkBanner)]);
+}
+
+GroupStageWindow *WindowDirector::groupStageWindow() const
+{
+    return qobject_cast<GroupStageWindow *>(m_windows[slot(Window::GroupStage)]);
+}
+
+QuarterFinalsWindow *WindowDirector::quarterFinalsWindow() const
+{
+    return qobject_cast<QuarterFinalsWindow *>(m_windows[slot(Window::QuarterFinals)]);
+}
+
+TimeZoneWindow *WindowDirector::timeZoneWindow() const
+{
+    return qobject_cast<TimeZoneWindow *>(m_windows[slot(Window::TimeZone)]);
+}
+
+HelpTextWindow *WindowDirector::helpTextWindow() const
+{
+    return qobject_cast<HelpTextWindow *>(m_windows[slot(Window::HelpText)]);
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opens the program's modeless windows: one of each, made on the first request and treated as
+// its route says on the next, all owned by the main window. Windows never open one another:
+// they set their hand-over members and ask through a signal, which this class answers. The
+// whole navigation of the program is the route table and wire() in WindowDirector.cpp.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+struct HandOver;
+class GroupStageWindow;
+class HelpTextWindow;
+class KnockoutStageWindow;
+class LinkBannerWindow;
+class QImage;
+class QuarterFinalsWindow;
+class QWidget;
+class TimeZoneWindow;
+
+class WindowDirector : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Window { LinkBanner, GroupStage, QuarterFinals, TimeZone, HelpText };
+
+    // mainBackground is the main window's current picture (skin or built-in), read at each
+    // opening by the windows that share it.
+    WindowDirector(HandOver &handOver, QWidget &mainWindow, const QImage &mainBackground);
+    ~WindowDirector() override;
+
+    // Opens the window, or treats the open one as its route says.
+    void open(Window window);
+    // Closes the window at once, with what it owns.
+    void close(Window window);
+
+    LinkBannerWindow *linkBanner() const;
+    GroupStageWindow *groupStageWindow() const;
+    QuarterFinalsWindow *quarterFinalsWindow() const;
+    TimeZoneWindow *timeZoneWindow() const;
+    HelpTextWindow *helpTextWindow() const;
+
+private:
+    QWidget *create(Window window);
+    void wire(GroupStageWindow *schedule);
+    void wire(KnockoutStageWindow *stage);
+
+    // The fixtures' own windows do not exist yet; their hand-over members are set and wait.
+    void openStadium();
+    void openMatchReport();
+    void openGameLauncher();
+
+    HandOver &m_handOver;
+    QWidget &m_mainWindow;
+    const QImage &m_mainBackground;
+    std::array<QPointer<QWidget>, 5> m_windows;
+};

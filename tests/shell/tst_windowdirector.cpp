@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules by which the program's windows open: one of each, an open one brought back as it
+// was left, the link banner renewed around the schedule, and the knockout windows going with
+// the schedule they were paired from.
+#include "shell/WindowDirector.h"
+
+#include "StageFolder.h"
+#include "game/HelpTextWindow.h"
+#include "shell/HandOver.h"
+#include "stages/FinalWindow.h"
+#include "stages/GroupStageWindow.h"
+#include "stages/QuarterFinalsWindow.h"
+#include "stages/SemiFinalsWindow.h"
+#include "time/TimeZoneWindow.h"
+#include "ui/MessageBox.h"
+#include "web/LinkBannerWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using Window = WindowDirector::Window;
+Q_DECLARE_METATYPE(WindowDirector::Window)
+
+namespace {
+
+// Notes the showing and hiding of the program's windows, in order.
+class WindowLog : public QObject
+{
+public:
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            events.append((event->type() == QEvent::Show ? QStringLiteral("show ")
+                                                         : QStringLiteral("hide ")) +
+                          widget->objectName());
+        }
+        return false;
+    }
+};
+
+QWidget *windowOf(const WindowDirector &director, Window window)
+{
+    switch (window) {
+    case Window::LinkBanner:
+        return director.linkBanner();
+    case Window::GroupStage:
+        return director.groupStageWindow();
+    case Window::QuarterFinals:
+        return director.quarterFinalsWindow();
+    case Window::TimeZone:
+        return director.timeZoneWindow();
+    case Window::HelpText:
+        return director.helpTextWindow();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_WindowDirector : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void secondRequest_data();
+    void secondRequest();
+    void bannerRenewedOnlyForTheSchedule_data();
+    void bannerRenewedOnlyForTheSchedule();
+    void helpBroughtToFrontKeepsItsText();
+    void scheduleHelpOpensTheOneHelpWindow();
+    void hiddenScheduleComesBackAsLeft();
+    void scheduleCloseTakesTheKnockoutWindows();
+    void newScheduleClosesOldKnockoutWindows();
+    void windowsShareTheMainBackground_data();
+    void windowsShareTheMainBackground();
+
+private:
+    std::unique_ptr<StageFolder> m_folder;
+    std::unique_ptr<QWidget> m_main;
+    QImage m_background;
+    HandOver m_handOver;
+    std::unique_ptr<WindowDirector> m_director;
+    QStringList m_messages;
+};
+
+void tst_WindowDirector::init()
+{
+    m_folder = std::make_unique<StageFolder>(StageFolder::WithMedia);
+    QVERIFY(m_folder->ok());
+    m_messages.clear();
+    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
+        m_messages.append(text);
+        return MessageBox::Answer::No;
+    });
+    m_handOver = HandOver();
+    m_background = QImage(500, 301, QImage::Format_RGB32);
+    m_background.fill(QColor(10, 120, 40));
+    m_main = std::make_unique<QWidget>();
+    m_main->show();
+    m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
+}
+
+void tst_WindowDirector::cleanup()
+{
+    m_director.reset();
+    m_main.reset();
+    m_folder.reset();
+    MessageBox::setScript({});
+}
+
+void tst_WindowDirector::secondRequest_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("sameWindow");
+    QTest::newRow("link banner") << Window::LinkBanner << true;
+    QTest::newRow("schedule") << Window::GroupStage << true;
+    QTest::newRow("quarter-finals") << Window::QuarterFinals << false;
+    QTest::newRow("time zone") << Window::TimeZone << true;
+    QTest::newRow("help") << Window::HelpText << true;
+}
+
+// Catches a second window of a kind beside the first, and quarter-finals kept from placings
+// older than the schedule's.
+void tst_WindowDirector::secondRequest()
+{
+    QFETCH(Window, window);
+    QFETCH(bool, sameWindow);
+    m_director->open(window);
+    QPointer<QWidget> first = windowOf(*m_director, window);
+    QVERIFY(first);
+    QTRY_VERIFY(first->isVisible());
+    QCOMPARE(first->parentWidget(), m_main.get());
+
+    m_director->open(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *second = windowOf(*m_director, window);
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(second == first.data(), sameWindow);
+    QCOMPARE(bool(first), sameWindow);
+    const QString name = second->objectName();
+    const QList<QWidget *> children = m_main->findChildren<QWidget *>(name);
+    QCOMPARE(
+        std::count_if(children.begin(), children.end(), [](QWidget *w) { return w->isWindow(); }),
+        1);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+}
+
+void tst_WindowDirector::bannerRenewedOnlyForTheSchedule_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("schedule") << Window::GroupStage
+                              << QStringList{"hide LinkBannerWindow", "show LinkBannerWindow",
+                                             "show GroupStageWindow"};
+    QTest::newRow("time zone") << Window::TimeZone << QStringList{"show TimeZoneWindow"};
+    QTest::newRow("help") << Window::HelpText << QStringList{"show HelpTextWindow"};
+}
+
+// Catches the banner left stale when the schedule is asked for, renewed after the schedule
+// (it would then cover it), or renewed by a window that has no business with it.
+void tst_WindowDirector::bannerRenewedOnlyForTheSchedule()
+{
+    QFETCH(Window, window);
+    QFETCH(QStringList, expected);
+    m_director->open(Window::LinkBanner);
+    QPointer<LinkBannerWindow> banner = m_director->linkBanner();
+    QVERIFY(banner);
+    WindowLog log;
+    qApp->installEventFilter(&log);
+    m_director->open(window);
+    qApp->removeEventFilter(&log);
+    QCOMPARE(log.events, expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool renewed = expected.first() == QStringLiteral("hide LinkBannerWindow");
+    QCOMPARE(!banner, renewed);
+    QVERIFY(m_director->linkBanner() && m_director->linkBanner()->isVisible());
+}
+
+// Catches a help window filled again (or replaced) when it is only brought to the front.
+void tst_WindowDirector::helpBroughtToFrontKeepsItsText()
+{
+    m_handOver.helpText.text = QStringLiteral("credits");
+    m_handOver.helpText.title = QStringLiteral("Calvento Credits");
+    m_director->open(Window::HelpText);
+    HelpTextWindow *help = m_director->helpTextWindow();
+    QVERIFY(help);
+    m_handOver.helpText.text = QStringLiteral("schedule");
+    m_handOver.helpText.title = QStringLiteral("Schedule Help");
+    m_director->open(Window::HelpText);
+    QCOMPARE(m_director->helpTextWindow(), help);
+    QCOMPARE(help->heading(), QStringLiteral("Calvento Credits"));
+}
+
+// Catches the schedule's help button building a window of its own beside the program's one.
+void tst_WindowDirector::scheduleHelpOpensTheOneHelpWindow()
+{
+    m_director->open(Window::GroupStage);
+    GroupStageWindow *schedule = m_director->groupStageWindow();
+    QTest::mouseClick(schedule->findChild<QWidget *>(QStringLiteral("help")), Qt::LeftButton);
+    HelpTextWindow *help = m_director->helpTextWindow();
+    QVERIFY(help);
+    QCOMPARE(help->heading(), QStringLiteral("Schedule Help"));
+    QVERIFY(!help->helpText().isEmpty());
+    QCOMPARE(help->parentWidget(), m_main.get());
+    QTest::mouseClick(schedule->findChild<QWidget *>(QStringLiteral("help")), Qt::LeftButton);
+    QCOMPARE(m_main->findChildren<HelpTextWindow *>().size(), 1);
+}
+
+// Catches "Schedule" on a hidden schedule making a new one, which would reload group A and
+// lose the group the user left it on.
+void tst_WindowDirector::hiddenScheduleComesBackAsLeft()
+{
+    m_director->open(Window::GroupStage);
+    GroupStageWindow *schedule = m_director->groupStageWindow();
+    schedule->showGroup(u'c');
+    schedule->hide();
+    m_director->open(Window::GroupStage);
+    QCOMPARE(m_director->groupStageWindow(), schedule);
+    QVERIFY(schedule->isVisible());
+    QCOMPARE(schedule->groupLetter(), QChar(u'c'));
+}
+
+// Catches knockout windows left open, tied to a schedule that is gone.
+void tst_WindowDirector::scheduleCloseTakesTheKnockoutWindows()
+{
+    m_director->open(Window::GroupStage);
+    QPointer<GroupStageWindow> schedule = m_director->groupStageWindow();
+    auto *list = schedule->findChild<QComboBox *>(QStringLiteral("stageList"));
+    const int finalStage = list->findText(QStringLiteral("Final Stage"));
+    list->setCurrentIndex(finalStage);
+    Q_EMIT list->activated(finalStage);
+    QPointer<QuarterFinalsWindow> quarters = m_director->quarterFinalsWindow();
+    QVERIFY(quarters && quarters->isVisible());
+    QVERIFY(!schedule->isVisible());
+    QPointer<SemiFinalsWindow> semis = quarters->semiFinalsWindow();
+    QPointer<FinalWindow> final = quarters->finalWindow();
+    QVERIFY(semis && final);
+
+    m_director->open(Window::GroupStage);
+    QVERIFY(schedule->isVisible() && quarters);
+    QTest::mouseClick(schedule->findChild<QWidget *>(QStringLiteral("close")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!schedule);
+    QVERIFY(!quarters && !semis && !final);
+    QVERIFY(!m_director->quarterFinalsWindow());
+}
+
+// Catches quarter-finals from an earlier schedule surviving a new one.
+void tst_WindowDirector::newScheduleClosesOldKnockoutWindows()
+{
+    m_director->open(Window::QuarterFinals);
+    QPointer<QuarterFinalsWindow> quarters = m_director->quarterFinalsWindow();
+    QVERIFY(quarters);
+    m_director->open(Window::GroupStage);
+    QVERIFY(!quarters);
+    QVERIFY(m_director->groupStageWindow()->isVisible());
+}
+
+void tst_WindowDirector::windowsShareTheMainBackground_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("time zone") << Window::TimeZone;
+    QTest::newRow("help") << Window::HelpText;
+}
+
+// Catches a window drawn on the built-in picture while the main window wears a skin.
+void tst_WindowDirector::windowsShareTheMainBackground()
+{
+    QFETCH(Window, window);
+    m_director->open(window);
+    QWidget *opened = windowOf(*m_director, window);
+    QVERIFY(opened);
+    opened->resize(opened->size());
+    QTRY_VERIFY(opened->isVisible());
+    const QImage drawn = opened->grab().toImage();
+    // A spot away from the controls shows the skin's colour.
+    const QColor seen = drawn.pixelColor(drawn.width() - 3, drawn.height() - 3);
+    QVERIFY2(qAbs(seen.green() - 120) < 12 && seen.red() < 30, qPrintable(seen.name()));
+}
+
+QTEST_MAIN(tst_WindowDirector)
+#include "tst_windowdirector.moc"
