@@ -4,7 +4,7 @@
 // Against it, in the same run, the bare file and settings I/O of that key press: the same files
 // read and the same atomic writes, with no parsing, rules or widgets.
 #include "StageFolder.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/FinalWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"

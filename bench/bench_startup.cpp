@@ -7,7 +7,7 @@
 // under offscreen or Xvfb.
 #include "WinePrefixWriter.h"
 #include "core/AppPaths.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "shell/MainWindow.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"

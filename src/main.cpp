@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "shell/MainWindow.h"
 #include "ui/AppFonts.h"
 

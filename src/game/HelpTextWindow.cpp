@@ -2,8 +2,8 @@
 #include "game/HelpTextWindow.h"
 
 #include "core/AppPaths.h"
+#include "core/HandOver.h"
 #include "game/HelpTextFile.h"
-#include "shell/HandOver.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
 #include "ui/PictureButton.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WindowDirector.h"
 
+#include "core/HandOver.h"
 #include "game/HelpTextWindow.h"
-#include "shell/HandOver.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "time/TimeZoneWindow.h"

@@ -3,7 +3,7 @@
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/SemiFinalsWindow.h"

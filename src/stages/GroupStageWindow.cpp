@@ -5,7 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/Catalogue.h"
 #include "core/Clock.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/GroupStageProgress.h"
 #include "stages/ReportOpener.h"
 #include "stages/ScoreBox.h"

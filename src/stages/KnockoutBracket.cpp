@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/KnockoutBracket.h"
 
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/GroupStandings.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "stages/KnockoutStageWindow.h"
 
 #include "core/Clock.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/ReportOpener.h"
 #include "stages/StageArt.h"
 #include "stages/StageControls.h"

@@ -2,7 +2,7 @@
 #include "stages/QuarterFinalsWindow.h"
 
 #include "core/AppSettings.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/ScoreBox.h"

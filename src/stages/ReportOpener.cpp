@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/ReportOpener.h"
 
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 
 #include <QFileInfo>
 

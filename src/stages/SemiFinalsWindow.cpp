@@ -2,7 +2,7 @@
 #include "stages/SemiFinalsWindow.h"
 
 #include "core/AppSettings.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageControls.h"

@@ -2,7 +2,7 @@
 #include "time/TimeZoneWindow.h"
 
 #include "core/AppSettings.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "time/TimeShift.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/AppPaths.h"
+#include "core/HandOver.h"
 #include "game/HelpTextFile.h"
 #include "game/HelpTextWindow.h"
-#include "shell/HandOver.h"
 
 #include <QDir>
 #include <QFile>

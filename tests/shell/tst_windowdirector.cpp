@@ -5,8 +5,8 @@
 #include "shell/WindowDirector.h"
 
 #include "StageFolder.h"
+#include "core/HandOver.h"
 #include "game/HelpTextWindow.h"
-#include "shell/HandOver.h"
 #include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"

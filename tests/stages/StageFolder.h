@@ -5,9 +5,9 @@
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
+#include "core/HandOver.h"
 #include "core/SettingsStore.h"
 #include "core/TournamentStorage.h"
-#include "shell/HandOver.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "stages/ReportOpener.h"
 
 #include "StageFolder.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 
 #include <QTest>
 

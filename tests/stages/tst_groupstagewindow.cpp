@@ -3,8 +3,8 @@
 
 #include "StageFolder.h"
 #include "core/Clock.h"
+#include "core/HandOver.h"
 #include "game/HelpTextWindow.h"
-#include "shell/HandOver.h"
 #include "stages/ReportOpener.h"
 #include "stages/ScoreBox.h"
 #include "time/clsRegionalSettings.h"

@@ -2,7 +2,7 @@
 #include "stages/KnockoutBracket.h"
 
 #include "StageFolder.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 
 #include <QDir>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include "StageFolder.h"
 #include "core/Clock.h"
-#include "shell/HandOver.h"
+#include "core/HandOver.h"
 #include "stages/ScoreBox.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/MessageBox.h"

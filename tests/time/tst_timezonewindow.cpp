@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Clock.h"
+#include "core/HandOver.h"
 #include "core/SettingsStore.h"
-#include "shell/HandOver.h"
 #include "time/TimeShift.h"
 #include "time/TimeZoneWindow.h"
 #include "ui/MessageBox.h"
