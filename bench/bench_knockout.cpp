@@ -71,7 +71,7 @@ void bench_Knockout::initTestCase()
         QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/") + QLatin1String(file),
                             m_folder->path(QLatin1String(file))));
     m_handOver.groupStage = StageFolder::placings2004();
-    m_quarters = std::make_unique<QuarterFinalsWindow>(m_handOver, nullptr);
+    m_quarters = std::make_unique<QuarterFinalsWindow>(m_handOver, std::nullopt);
     m_quarters->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_quarters.get()));
     QVERIFY(QTest::qWaitForWindowExposed(m_quarters->finalWindow()));

@@ -81,6 +81,13 @@ void WindowDirector::wire(GroupStageWindow *schedule)
     connect(schedule, &GroupStageWindow::gameRequested, this, &WindowDirector::openGameLauncher);
 }
 
+void WindowDirector::wire(QuarterFinalsWindow *quarters)
+{
+    connect(quarters, &QuarterFinalsWindow::groupStageRequested, this,
+            &WindowDirector::showScheduleFromKnockout);
+    wire(static_cast<KnockoutStageWindow *>(quarters));
+}
+
 // The quarter-finals pass on the requests of the semi-final and final windows they own.
 void WindowDirector::wire(KnockoutStageWindow *stage)
 {
@@ -135,8 +142,12 @@ QWidget *WindowDirector::create(Window window)
         return schedule;
     }
     case Window::QuarterFinals: {
-        // A new one each time: it takes the placings as the schedule shows them now.
-        auto *quarters = new QuarterFinalsWindow(m_handOver, groupStageWindow(), &m_mainWindow);
+        // A new one each time: it takes the placings as the schedule shows them now, and stands
+        // over the schedule on its picture.
+        std::optional<QuarterFinalsWindow::Schedule> over;
+        if (const GroupStageWindow *schedule = groupStageWindow())
+            over = QuarterFinalsWindow::Schedule{schedule->background(), schedule->pos()};
+        auto *quarters = new QuarterFinalsWindow(m_handOver, over, &m_mainWindow);
         wire(quarters);
         return quarters;
     }
@@ -161,6 +172,17 @@ void WindowDirector::close(Window window)
         return;
     }
     delete current;
+}
+
+void WindowDirector::showScheduleFromKnockout()
+{
+    GroupStageWindow *schedule = groupStageWindow();
+    if (!schedule)
+        return;
+    schedule->show();
+    schedule->showGroup(u'a');
+    schedule->raise();
+    schedule->activateWindow();
 }
 
 void WindowDirector::openStadium() {}

@@ -46,8 +46,11 @@ public:
 private:
     QWidget *create(Window window);
     void wire(GroupStageWindow *schedule);
+    void wire(QuarterFinalsWindow *quarters);
     void wire(KnockoutStageWindow *stage);
 
+    // The quarter-finals' "Group Stage": the schedule back on group A, as it was left otherwise.
+    void showScheduleFromKnockout();
     // The fixtures' own windows do not exist yet; their hand-over members are set and wait.
     void openStadium();
     void openMatchReport();

@@ -4,7 +4,6 @@
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
 #include "stages/FinalWindow.h"
-#include "stages/GroupStageWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/SemiFinalsWindow.h"
 #include "stages/StageControls.h"
@@ -32,13 +31,13 @@ const QString kFinalStage = QStringLiteral("Final Stage");
 
 } // namespace
 
-QuarterFinalsWindow::QuarterFinalsWindow(HandOver &handOver, GroupStageWindow *groupStage,
+QuarterFinalsWindow::QuarterFinalsWindow(HandOver &handOver, std::optional<Schedule> schedule,
                                          QWidget *parent)
-    : KnockoutStageWindow(handOver,
-                          groupStage ? groupStage->background() : SharedArt::stageBackground(),
+    : KnockoutStageWindow(handOver, schedule ? schedule->background : SharedArt::stageBackground(),
                           kWindowSize, QStringLiteral("QuarterFinalsWindow"), parent)
-    , m_groupStage(groupStage)
 {
+    if (schedule)
+        m_scheduleTopLeft = schedule->topLeft;
     setWindowTitle(QStringLiteral("Quarter-Finals"));
     buildControls();
     open();
@@ -120,8 +119,8 @@ void QuarterFinalsWindow::buildFixtureRow(int index)
 
 void QuarterFinalsWindow::place()
 {
-    if (m_groupStage) {
-        move(m_groupStage->x(), m_groupStage->y() - kAboveGroupStage);
+    if (m_scheduleTopLeft) {
+        move(m_scheduleTopLeft->x(), m_scheduleTopLeft->y() - kAboveGroupStage);
         return;
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -254,15 +253,10 @@ void QuarterFinalsWindow::stageChosen(int index)
         return;
     delete m_final;
     delete m_semiFinals;
-    if (m_groupStage) {
-        m_groupStage->show();
-        m_groupStage->showGroup(u'a');
-        m_groupStage->raise();
-        m_groupStage->activateWindow();
-    }
     hide();
     // Shown again, the list names the stage on screen.
     m_stageList->setCurrentIndex(1);
+    Q_EMIT groupStageRequested();
 }
 
 void QuarterFinalsWindow::closeAll()

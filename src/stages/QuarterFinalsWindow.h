@@ -7,10 +7,13 @@
 #include "stages/KnockoutBracket.h"
 #include "stages/KnockoutStageWindow.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QPointer>
 
+#include <optional>
+
 class FinalWindow;
-class GroupStageWindow;
 class QComboBox;
 class SemiFinalsWindow;
 
@@ -21,10 +24,17 @@ class QuarterFinalsWindow : public KnockoutStageWindow
 public:
     static constexpr int kFixtures = KnockoutBracket::kQuarterFinals;
 
-    // Opens at once: takes the group stage's placings, background and place (groupStage may be
-    // null, then the window stands alone in the middle of the screen) and opens the later
-    // windows under it.
-    QuarterFinalsWindow(HandOver &handOver, GroupStageWindow *groupStage,
+    // The schedule the knockout windows stand over: its picture and its top left corner.
+    struct Schedule
+    {
+        QImage background;
+        QPoint topLeft;
+    };
+
+    // Opens at once: takes the group stage's placings from the hand-over, and the schedule's
+    // picture and place (without a schedule, the built-in picture in the middle of the screen),
+    // and opens the later windows under it.
+    QuarterFinalsWindow(HandOver &handOver, std::optional<Schedule> schedule,
                         QWidget *parent = nullptr);
     ~QuarterFinalsWindow() override;
 
@@ -36,6 +46,11 @@ public:
     // Re-reads the final from its files and settings; the semi-finals call this from their own
     // refresh. Creates the window the first time.
     void reopenFinal();
+
+Q_SIGNALS:
+    // "Group Stage" was picked: the later windows are closed and this one is hidden; the
+    // schedule should come back on group A.
+    void groupStageRequested();
 
 private:
     void buildControls();
@@ -50,7 +65,7 @@ private:
     void stageChosen(int index);
     void closeAll();
 
-    QPointer<GroupStageWindow> m_groupStage;
+    std::optional<QPoint> m_scheduleTopLeft;
     QPointer<SemiFinalsWindow> m_semiFinals;
     QPointer<FinalWindow> m_final;
     bool m_gameImagesShown = false;

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void hiddenScheduleComesBackAsLeft();
     void scheduleCloseTakesTheKnockoutWindows();
     void newScheduleClosesOldKnockoutWindows();
+    void knockoutGroupStageShowsScheduleOnGroupA();
     void windowsShareTheMainBackground_data();
     void windowsShareTheMainBackground();
 
@@ -253,6 +254,32 @@ void tst_WindowDirector::scheduleCloseTakesTheKnockoutWindows()
     QVERIFY(!schedule);
     QVERIFY(!quarters && !semis && !final);
     QVERIFY(!m_director->quarterFinalsWindow());
+}
+
+// The quarter-finals' "Group Stage": catches the schedule left hidden, or shown on the group it
+// was left on, and the knockout windows placed anywhere but over the schedule.
+void tst_WindowDirector::knockoutGroupStageShowsScheduleOnGroupA()
+{
+    m_director->open(Window::GroupStage);
+    GroupStageWindow *schedule = m_director->groupStageWindow();
+    schedule->move(300, 200);
+    schedule->showGroup(u'c');
+    auto *stages = schedule->findChild<QComboBox *>(QStringLiteral("stageList"));
+    const int finalStage = stages->findText(QStringLiteral("Final Stage"));
+    stages->setCurrentIndex(finalStage);
+    Q_EMIT stages->activated(finalStage);
+    QuarterFinalsWindow *quarters = m_director->quarterFinalsWindow();
+    QVERIFY(quarters && !schedule->isVisible());
+    QCOMPARE(quarters->pos(), QPoint(300, 133));
+
+    auto *list =
+        quarters->findChild<QComboBox *>(QStringLiteral("stageList"), Qt::FindDirectChildrenOnly);
+    list->setCurrentIndex(0);
+    Q_EMIT list->activated(0);
+    QVERIFY(schedule->isVisible());
+    QCOMPARE(schedule->groupLetter(), QChar(u'a'));
+    QVERIFY(!quarters->isVisible());
+    QCOMPARE(m_director->quarterFinalsWindow(), quarters);
 }
 
 // Catches quarter-finals from an earlier schedule surviving a new one.

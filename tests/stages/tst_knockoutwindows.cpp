@@ -36,10 +36,18 @@ struct Bracket
                      GroupStageWindow *groupStage = nullptr)
     {
         handOver.groupStage = placings;
-        quarters = new QuarterFinalsWindow(handOver, groupStage);
+        quarters = new QuarterFinalsWindow(handOver, over(groupStage));
         quarters->show();
     }
     ~Bracket() { delete quarters; }
+
+    // The schedule as the window director hands it over.
+    static std::optional<QuarterFinalsWindow::Schedule> over(const GroupStageWindow *groupStage)
+    {
+        if (!groupStage)
+            return std::nullopt;
+        return QuarterFinalsWindow::Schedule{groupStage->background(), groupStage->pos()};
+    }
 
     SemiFinalsWindow *semis() const { return quarters->semiFinalsWindow(); }
     FinalWindow * final() const { return quarters->finalWindow(); }
@@ -699,15 +707,16 @@ void tst_KnockoutWindows::stageListAndCloseImage()
     Q_EMIT list->activated(1);
     QVERIFY(b.quarters->isVisible() && semis && final);
 
+    // "Group Stage" asks for the schedule (the window director shows it on group A).
+    QSignalSpy groupStage(b.quarters.data(), &QuarterFinalsWindow::groupStageRequested);
     list->setCurrentIndex(0);
     Q_EMIT list->activated(0);
-    QVERIFY(group->isVisible());
-    QCOMPARE(group->groupLetter(), QChar(u'a'));
+    QCOMPARE(groupStage.size(), 1);
     QVERIFY(!b.quarters->isVisible());
     QVERIFY(!semis && !final);
 
     delete b.quarters;
-    b.quarters = new QuarterFinalsWindow(b.handOver, group);
+    b.quarters = new QuarterFinalsWindow(b.handOver, Bracket::over(group));
     b.quarters->show();
     semis = b.semis();
     QTest::mouseClick(Bracket::child(b.quarters, "close"), Qt::LeftButton);
