@@ -1,51 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse/RosterFile.h"
 
-#include <limits>
+#include "core/AppPaths.h"
+#include "core/Windows1252.h"
 
-Result<QList<Player>> RosterFile::parse(RecordReader &reader)
+#include <QFile>
+
+#include <chrono>
+
+#include <sys/stat.h>
+
+namespace {
+
+// File times advance in clock ticks of a few milliseconds: a file changed within one tick of
+// its reading could change again unseen, keeping the same times. Such a reading is not trusted.
+constexpr qint64 kTimeGrainNs = 20'000'000;
+
+qint64 nowNs()
 {
-    QList<Player> players;
-    while (!reader.atEnd()) {
-        const Result<QStringList> record = reader.take(kFields);
-        if (!record) {
-            return Result<QList<Player>>::failure(
-                QStringLiteral("record %1: %2").arg(players.size() + 1).arg(record.error()));
-        }
-        const QStringList &f = record.value();
-        bool numberOk = false;
-        bool sentOffOk = false;
-        const int number = f.at(1).trimmed().toInt(&numberOk);
-        const int sentOff = f.at(12).trimmed().toInt(&sentOffOk);
-        if (!numberOk || !sentOffOk || sentOff < std::numeric_limits<qint16>::min() ||
-            sentOff > std::numeric_limits<qint16>::max()) {
-            return Result<QList<Player>>::failure(
-                QStringLiteral("record %1: the shirt number or sendings-off is no whole number")
-                    .arg(players.size() + 1));
-        }
-        players.append({f.at(0), number, f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7),
-                        f.at(8), f.at(9), f.at(10), f.at(11), sentOff});
-    }
-    return Result<QList<Player>>::success(std::move(players));
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
-Result<QList<Player>> RosterFile::read(const QString &path)
+} // namespace
+
+RosterFile &RosterFile::shared()
 {
-    Result<RecordReader> reader = RecordReader::fromFile(path);
-    if (!reader)
-        return Result<QList<Player>>::failure(reader.error());
-    Result<QList<Player>> players = parse(reader.value());
-    if (!players)
-        return Result<QList<Player>>::failure(
-            QStringLiteral("Cannot read %1: %2").arg(path, players.error()));
-    return players;
+    static RosterFile file = [] {
+        RosterFile f;
+        f.m_followsAppPath = true;
+        return f;
+    }();
+    return file;
 }
 
-const Player *RosterFile::find(const QList<Player> &players, QStringView teamCode, int number)
+RosterFile::RosterFile(QString path)
+    : m_path(std::move(path))
 {
-    for (const Player &p : players) {
-        if (p.number == number && p.teamCode == teamCode)
-            return &p;
+}
+
+RosterFile::Stamp RosterFile::stampOf(const QString &path)
+{
+    Stamp stamp;
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 ||
+        !S_ISREG(info.st_mode)) {
+        return stamp;
     }
-    return nullptr;
+    stamp.exists = true;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
+std::shared_ptr<const Roster> RosterFile::read()
+{
+    if (m_followsAppPath) {
+        const QString path = AppPaths::current().dataFile(QStringLiteral("roosters.txt"));
+        if (path != m_path) {
+            m_path = path;
+            m_roster.reset();
+        }
+    }
+    const qint64 readStart = nowNs();
+    const Stamp before = stampOf(m_path);
+    if (m_roster && before == m_stamp)
+        return m_roster;
+
+    QFile file(m_path);
+    std::shared_ptr<const Roster> roster;
+    if (!before.exists || !file.open(QIODevice::ReadOnly)) {
+        roster = std::make_shared<const Roster>(Roster::unreadable(
+            QStringLiteral("Cannot open %1: %2")
+                .arg(m_path, before.exists ? file.errorString() : QStringLiteral("no such file"))));
+    } else {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        roster = std::make_shared<const Roster>(Roster::parse(Windows1252::decode(bytes)));
+        ++m_parseCount;
+    }
+    m_roster = roster;
+    // A file rewritten while it was read, or too recently to tell, is parsed again next time.
+    const bool settled = stampOf(m_path) == before &&
+                         readStart - qMax(before.modified, before.changed) > kTimeGrainNs;
+    m_stamp = settled ? before : Stamp{};
+    if (!m_stamp.exists)
+        m_roster.reset();
+    return roster;
 }

@@ -1,38 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The roster file: thirteen fields per player, squads kept together in shirt-number order.
+// The one reader of the roster file. Every operation asks it again, so a file changed between
+// two operations shows at the second; but the file is parsed only when its size, modification
+// or change time, or inode differ from the last parse, since opening a report looks up dozens
+// of players and a browser re-reads on every click.
 #pragma once
 
-#include "core/RecordReader.h"
-#include "core/Result.h"
+#include "browse/Roster.h"
 
-#include <QList>
 #include <QString>
 
-struct Player
-{
-    QString teamCode;
-    int number = 0;
-    QString name;
-    QString position; // GK, DF, MD or FW
-    QString birthDate;
-    QString height;
-    QString weight;
-    QString caps;
-    QString club;
-    QString goals;
-    QString played;
-    QString bookings;
-    int sentOff = 0;
-};
+#include <memory>
 
 class RosterFile
 {
 public:
-    static constexpr int kFields = 13;
+    // The roster below the App path that is current at each call.
+    static RosterFile &shared();
 
-    static Result<QList<Player>> read(const QString &path);
-    static Result<QList<Player>> parse(RecordReader &reader);
+    // Reads path; an empty path reads as a missing file.
+    explicit RosterFile(QString path = {});
 
-    // The player with that team code and shirt number, or nothing.
-    static const Player *find(const QList<Player> &players, QStringView teamCode, int number);
+    // The roster as the file holds it now. The snapshot stays valid however the file changes
+    // later, so one operation sees one roster throughout.
+    std::shared_ptr<const Roster> read();
+
+    // How many times the file was parsed, for tests and benchmarks.
+    int parseCount() const { return m_parseCount; }
+
+private:
+    struct Stamp
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0; // nanoseconds
+        qint64 changed = 0;  // nanoseconds; moves on every write, even one that resets mtime
+        bool operator==(const Stamp &) const = default;
+    };
+    static Stamp stampOf(const QString &path);
+
+    QString m_path;
+    bool m_followsAppPath = false;
+    Stamp m_stamp;
+    std::shared_ptr<const Roster> m_roster;
+    int m_parseCount = 0;
 };

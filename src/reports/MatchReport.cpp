@@ -8,11 +8,16 @@
 
 namespace {
 
-int wholeNumber(const std::optional<QString> &field)
+std::optional<int> readNumber(const std::optional<QString> &field)
 {
     bool ok = false;
     const int value = field ? field->trimmed().toInt(&ok) : 0;
-    return ok ? value : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int wholeNumber(const std::optional<QString> &field)
+{
+    return readNumber(field).value_or(0);
 }
 
 void readList(RecordReader &reader, ShirtList &list)
@@ -48,7 +53,7 @@ MatchReport MatchReport::parse(const QString &text)
         event.kind = reader.next().value_or(QString());
         event.first = wholeNumber(reader.next());
         event.second = wholeNumber(reader.next());
-        event.minute = wholeNumber(reader.next());
+        event.minute = readNumber(reader.next());
         event.note = reader.next().value_or(QString());
         report.events.append(event);
     }
@@ -65,7 +70,7 @@ Result<MatchReport> MatchReport::read(const QString &path)
     return Result<MatchReport>::success(parse(Windows1252::decode(file.readAll())));
 }
 
-std::pair<int, int> MatchReport::score(const QList<Player> &roster, const QString &homeCode,
+std::pair<int, int> MatchReport::score(const Roster &roster, const QString &homeCode,
                                        const QString &awayCode) const
 {
     int home = 0;
@@ -73,11 +78,11 @@ std::pair<int, int> MatchReport::score(const QList<Player> &roster, const QStrin
     for (const ReportEvent &event : events) {
         if (event.kind != u"GOAL")
             continue;
-        if (const Player *scorer = RosterFile::find(roster, event.teamCode, event.first)) {
+        if (const Player *scorer = roster.find(event.teamCode, event.first)) {
             home += scorer->teamCode == homeCode;
             away += scorer->teamCode == awayCode;
         }
-        if (const Player *own = RosterFile::find(roster, event.teamCode, event.second)) {
+        if (const Player *own = roster.find(event.teamCode, event.second)) {
             away += own->teamCode == homeCode;
             home += own->teamCode == awayCode;
         }

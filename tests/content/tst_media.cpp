@@ -80,14 +80,14 @@ private Q_SLOTS:
     void reports();
 
 private:
-    QList<Player> m_roster;
+    Roster m_roster;
 };
 
 void tst_Media::initTestCase()
 {
-    const Result<QList<Player>> roster = RosterFile::read(kContent.dataFile("roosters.txt"));
-    QVERIFY2(roster.ok(), qPrintable(roster.error()));
-    m_roster = roster.value();
+    RosterFile file(kContent.dataFile("roosters.txt"));
+    m_roster = *file.read();
+    QVERIFY2(m_roster.error().isEmpty(), qPrintable(m_roster.error()));
 }
 
 void tst_Media::teams()
@@ -105,10 +105,11 @@ void tst_Media::teams()
 
 void tst_Media::players()
 {
-    QCOMPARE(m_roster.size(), 368);
-    for (const Player &p : m_roster) {
+    QCOMPARE(m_roster.players().size(), 368);
+    for (const Player &p : m_roster.players()) {
         QSize size;
-        QVERIFY2(picture(kContent.playerPhoto(p.teamCode, p.number), &size), qPrintable(p.name));
+        QVERIFY(p.number.has_value());
+        QVERIFY2(picture(kContent.playerPhoto(p.teamCode, *p.number), &size), qPrintable(p.name));
         QCOMPARE(size, QSize(153, 201));
     }
 }
@@ -180,7 +181,7 @@ void tst_Media::reports()
     QVERIFY2(Catalogue::referees().contains(report.referee), qPrintable(report.referee));
 
     auto rostered = [&](const QString &code, int number) {
-        return RosterFile::find(m_roster, code, number) != nullptr;
+        return m_roster.find(code, number) != nullptr;
     };
     for (int i = 0; i < 11; ++i) {
         QVERIFY(rostered(homeCode, report.homeLineup.at(i)));

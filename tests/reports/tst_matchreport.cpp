@@ -5,19 +5,17 @@
 
 namespace {
 
-QList<Player> roster()
+Roster roster()
 {
-    QList<Player> players;
+    QString text;
     for (const char *code : {"POR", "GRE"}) {
-        for (int n = 1; n <= 23; ++n) {
-            Player p;
-            p.teamCode = QString::fromLatin1(code);
-            p.number = n;
-            p.name = p.teamCode + QString::number(n);
-            players.append(p);
-        }
+        for (int n = 1; n <= 23; ++n)
+            text += QStringLiteral("\"%1\",%2,\"%1%2\",\"MD\",\"01/01/1980\",180,75,10,"
+                                   "\"Club\",0,1,0,0\r\n")
+                        .arg(QLatin1String(code))
+                        .arg(n);
     }
-    return players;
+    return Roster::parse(text);
 }
 
 const QString kLists = QStringLiteral("\"Markus Merk\"\r\n"
@@ -54,6 +52,10 @@ void tst_MatchReport::layout()
     QCOMPARE(r.events.at(0).kind, QStringLiteral("SUB"));
     QCOMPARE(r.events.at(0).second, 2);
     QCOMPARE(r.events.at(0).minute, 43);
+    // An unreadable minute is unknown rather than the kick-off.
+    const MatchReport odd =
+        MatchReport::parse(QStringLiteral("c\r\n") + kLists + "\"POR\",\"GOAL\",9,0,late,\"\"\r\n");
+    QCOMPARE(odd.events.at(0).minute, std::nullopt);
 }
 
 void tst_MatchReport::score_data()
