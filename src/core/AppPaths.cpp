@@ -171,7 +171,12 @@ QString AppPaths::reportFileName(const QString &home, const QString &away, Stage
 
 QString AppPaths::report(const QString &home, const QString &away, Stage stage) const
 {
-    return resolve({QStringLiteral("results"), reportFileName(home, away, stage)});
+    return reportFile(reportFileName(home, away, stage));
+}
+
+QString AppPaths::reportFile(const QString &fileName) const
+{
+    return resolve({QStringLiteral("results"), fileName});
 }
 
 QString AppPaths::helpText(const QString &name) const

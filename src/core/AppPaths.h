@@ -45,6 +45,7 @@ public:
     QString historyFile(const QString &edition, const QString &fileName) const;
     QString stuffFile(const QString &fileName) const;
     QString report(const QString &home, const QString &away, Stage stage) const;
+    QString reportFile(const QString &fileName) const;
     QString helpText(const QString &name) const;
     QString song(int number) const;
     QString bannerAnimation() const;
