@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WindowDirector.h"
 
+#include "browse/RosterFile.h"
 #include "core/HandOver.h"
 #include "game/HelpTextWindow.h"
+#include "reports/MatchReportWindow.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
@@ -39,6 +41,8 @@ constexpr Route kRoutes[] = {
     {Window::QuarterFinals, WhenOpen::Replaced,       false,         false},
     {Window::TimeZone,      WhenOpen::BroughtToFront, false,         true},
     {Window::HelpText,      WhenOpen::BroughtToFront, false,         true},
+    // An open report keeps the report it read, whichever report is asked for next.
+    {Window::MatchReport,   WhenOpen::BroughtToFront, false,         false},
 };
 // clang-format on
 
@@ -156,6 +160,8 @@ QWidget *WindowDirector::create(Window window)
                                   &m_mainWindow);
     case Window::HelpText:
         return new HelpTextWindow(m_handOver.helpText, background, &m_mainWindow);
+    case Window::MatchReport:
+        return new MatchReportWindow(m_handOver.matchReport, RosterFile::shared(), &m_mainWindow);
     }
     Q_UNREACHABLE();
 }
@@ -187,7 +193,10 @@ void WindowDirector::showScheduleFromKnockout()
 
 void WindowDirector::openStadium() {}
 
-void WindowDirector::openMatchReport() {}
+void WindowDirector::openMatchReport()
+{
+    open(Window::MatchReport);
+}
 
 void WindowDirector::openGameLauncher() {}
 
@@ -214,4 +223,9 @@ TimeZoneWindow *WindowDirector::timeZoneWindow() const
 HelpTextWindow *WindowDirector::helpTextWindow() const
 {
     return qobject_cast<HelpTextWindow *>(m_windows[slot(Window::HelpText)]);
+}
+
+MatchReportWindow *WindowDirector::matchReportWindow() const
+{
+    return qobject_cast<MatchReportWindow *>(m_windows[slot(Window::MatchReport)]);
 }

@@ -15,6 +15,7 @@ class GroupStageWindow;
 class HelpTextWindow;
 class KnockoutStageWindow;
 class LinkBannerWindow;
+class MatchReportWindow;
 class QImage;
 class QuarterFinalsWindow;
 class QWidget;
@@ -25,7 +26,7 @@ class WindowDirector : public QObject
     Q_OBJECT
 
 public:
-    enum class Window { LinkBanner, GroupStage, QuarterFinals, TimeZone, HelpText };
+    enum class Window { LinkBanner, GroupStage, QuarterFinals, TimeZone, HelpText, MatchReport };
 
     // mainBackground is the main window's current picture (skin or built-in), read at each
     // opening by the windows that share it.
@@ -42,6 +43,7 @@ public:
     QuarterFinalsWindow *quarterFinalsWindow() const;
     TimeZoneWindow *timeZoneWindow() const;
     HelpTextWindow *helpTextWindow() const;
+    MatchReportWindow *matchReportWindow() const;
 
 private:
     QWidget *create(Window window);
@@ -51,13 +53,13 @@ private:
 
     // The quarter-finals' "Group Stage": the schedule back on group A, as it was left otherwise.
     void showScheduleFromKnockout();
-    // The fixtures' own windows do not exist yet; their hand-over members are set and wait.
-    void openStadium();
     void openMatchReport();
+    // The fixtures' other windows do not exist yet; their hand-over members are set and wait.
+    void openStadium();
     void openGameLauncher();
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;
     const QImage &m_mainBackground;
-    std::array<QPointer<QWidget>, 5> m_windows;
+    std::array<QPointer<QWidget>, 6> m_windows;
 };

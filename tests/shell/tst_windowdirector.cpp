@@ -5,8 +5,10 @@
 #include "shell/WindowDirector.h"
 
 #include "StageFolder.h"
+#include "core/AppSettings.h"
 #include "core/HandOver.h"
 #include "game/HelpTextWindow.h"
+#include "reports/MatchReportWindow.h"
 #include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -59,6 +62,8 @@ QWidget *windowOf(const WindowDirector &director, Window window)
         return director.timeZoneWindow();
     case Window::HelpText:
         return director.helpTextWindow();
+    case Window::MatchReport:
+        return director.matchReportWindow();
     }
     return nullptr;
 }
@@ -78,6 +83,9 @@ private Q_SLOTS:
     void bannerRenewedOnlyForTheSchedule();
     void helpBroughtToFrontKeepsItsText();
     void scheduleHelpOpensTheOneHelpWindow();
+    void reportBroughtToFrontKeepsItsReport();
+    void everyStageWindowOpensTheReport();
+    void reportScoreComesFromItsEvents();
     void hiddenScheduleComesBackAsLeft();
     void scheduleCloseTakesTheKnockoutWindows();
     void newScheduleClosesOldKnockoutWindows();
@@ -128,6 +136,7 @@ void tst_WindowDirector::secondRequest_data()
     QTest::newRow("quarter-finals") << Window::QuarterFinals << false;
     QTest::newRow("time zone") << Window::TimeZone << true;
     QTest::newRow("help") << Window::HelpText << true;
+    QTest::newRow("match report") << Window::MatchReport << true;
 }
 
 // Catches a second window of a kind beside the first, and quarter-finals kept from placings
@@ -165,6 +174,7 @@ void tst_WindowDirector::bannerRenewedOnlyForTheSchedule_data()
                                              "show GroupStageWindow"};
     QTest::newRow("time zone") << Window::TimeZone << QStringList{"show TimeZoneWindow"};
     QTest::newRow("help") << Window::HelpText << QStringList{"show HelpTextWindow"};
+    QTest::newRow("match report") << Window::MatchReport << QStringList{"show MatchReportWindow"};
 }
 
 // Catches the banner left stale when the schedule is asked for, renewed after the schedule
@@ -200,6 +210,119 @@ void tst_WindowDirector::helpBroughtToFrontKeepsItsText()
     m_director->open(Window::HelpText);
     QCOMPARE(m_director->helpTextWindow(), help);
     QCOMPARE(help->heading(), QStringLiteral("Calvento Credits"));
+}
+
+// Catches an open report window read again (or replaced) when a second report is asked for.
+void tst_WindowDirector::reportBroughtToFrontKeepsItsReport()
+{
+    m_handOver.matchReport = {QStringLiteral("Portugal"), QStringLiteral("Greece"),
+                              QStringLiteral("Luz"), QStringLiteral("Por-Gre-f.html")};
+    m_director->open(Window::MatchReport);
+    MatchReportWindow *report = m_director->matchReportWindow();
+    QVERIFY(report);
+    QCOMPARE(report->sheet().awayScore, 1);
+    m_handOver.matchReport = {QStringLiteral("Sweden"), QStringLiteral("Bulgaria"),
+                              QStringLiteral("Alvalade"), QStringLiteral("Swe-Bul-g.html")};
+    m_director->open(Window::MatchReport);
+    QCOMPARE(m_director->matchReportWindow(), report);
+    QCOMPARE(report->sheet().homeName, QStringLiteral("PORTUGAL"));
+    QCOMPARE(report->sheet().homeScore, 0);
+    QCOMPARE(report->sheet().awayScore, 1);
+}
+
+// Catches a stage window whose report image asks for nothing, or for another fixture's report.
+void tst_WindowDirector::everyStageWindowOpensTheReport()
+{
+    m_director->open(Window::GroupStage);
+    // The placings of 2004 in place of the schedule's, whose files hold no results; the
+    // knockout results are written after the schedule's opening, which clears them.
+    m_handOver.groupStage = StageFolder::placings2004();
+    AppSettings settings;
+    for (const auto &[setting, value] : {std::pair{Setting::QuarterWinner1, "Portugal"},
+                                         {Setting::QuarterWinner2, "Greece"},
+                                         {Setting::QuarterWinner3, "Netherlands"},
+                                         {Setting::QuarterWinner4, "Czech Republic"},
+                                         {Setting::QuartersComplete, "Yes"},
+                                         {Setting::SemisComplete, "Yes"},
+                                         {Setting::SemiWinner1, "Portugal"},
+                                         {Setting::SemiWinner2, "Greece"}}) {
+        QVERIFY(settings.save(setting, QString::fromLatin1(value)).ok());
+    }
+    // Both earlier stages complete, so their openings keep the winners set here.
+    QVERIFY(m_folder->write(
+        QStringLiteral("4tos.res"),
+        StageFolder::resultBytes({{"6", "5"}, {"0", "1"}, {"4", "5"}, {"3", "0"}})));
+    QVERIFY(m_folder->write(QStringLiteral("semi.res"),
+                            StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
+    m_director->open(Window::QuarterFinals);
+    QuarterFinalsWindow *quarters = m_director->quarterFinalsWindow();
+    QVERIFY(quarters && quarters->semiFinalsWindow() && quarters->finalWindow());
+    const struct
+    {
+        QWidget *window;
+        const char *image;
+        const char *match;
+    } images[] = {
+        {m_director->groupStageWindow(), "report1", nullptr},
+        {quarters, "report1", "Por-Eng-q.html"},
+        {quarters->semiFinalsWindow(), "report1", "Por-Net-s.html"},
+        {quarters->finalWindow(), "report", "Por-Gre-f.html"},
+    };
+    for (const auto &image : images) {
+        auto *button = image.window->findChild<QWidget *>(QString::fromLatin1(image.image),
+                                                          Qt::FindDirectChildrenOnly);
+        if (!button)
+            button = image.window->findChild<QWidget *>(QString::fromLatin1(image.image));
+        QVERIFY2(button, image.image);
+        QTest::mouseClick(button, Qt::LeftButton);
+        MatchReportWindow *report = m_director->matchReportWindow();
+        QVERIFY2(report, qPrintable(image.window->objectName()));
+        if (image.match)
+            QCOMPARE(m_handOver.matchReport.match, QString::fromLatin1(image.match));
+        QCOMPARE(report->sheet().homeName, m_handOver.matchReport.teamaso1.toUpper());
+        QCOMPARE(report->parentWidget(), m_main.get());
+        m_director->close(Window::MatchReport);
+    }
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+}
+
+// Catches a score taken from the stage window's result boxes rather than counted from the
+// report's goals.
+void tst_WindowDirector::reportScoreComesFromItsEvents()
+{
+    // The schedule holds another score for the fixture.
+    QVERIFY(m_folder->write(QStringLiteral("groupa.res"),
+                            StageFolder::resultBytes({{"0", "2"}}) + StageFolder::dashes(5)));
+    m_director->open(Window::GroupStage);
+    GroupStageWindow *schedule = m_director->groupStageWindow();
+    QWidget *image = schedule->findChild<QWidget *>(QStringLiteral("report1"));
+    QTest::mouseClick(image, Qt::LeftButton);
+    QVERIFY(m_director->matchReportWindow());
+    m_director->close(Window::MatchReport);
+    const MatchReportHandOver fixture = m_handOver.matchReport;
+    const QString home = fixture.teamaso1.left(3).toUpper();
+    const QString away = fixture.teamaso2.left(3).toUpper();
+
+    QFile file(m_folder->path(QStringLiteral("results/") + fixture.match));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    // Keep the comment, referee and lists; three home goals and one away goal follow.
+    lines = lines.mid(0, 8);
+    for (const QString &code : {home, home, away, home}) {
+        const int shirt = code == home ? 1 : 2; // goalkeepers are in every squad
+        lines.append(
+            QStringLiteral("\"%1\",\"GOAL\",%2,0,50,\"\"\r").arg(code).arg(shirt).toLatin1());
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n') + '\n');
+    file.close();
+
+    QTest::mouseClick(image, Qt::LeftButton);
+    MatchReportWindow *report = m_director->matchReportWindow();
+    QVERIFY(report);
+    QCOMPARE(report->findChild<QLabel *>(QStringLiteral("homeScore"))->text(), QStringLiteral("3"));
+    QCOMPARE(report->findChild<QLabel *>(QStringLiteral("awayScore"))->text(), QStringLiteral("1"));
 }
 
 // Catches the schedule's help button building a window of its own beside the program's one.
