@@ -241,18 +241,22 @@ QPlainTextEdit *MatchReportWindow::addTextBox(const QString &name, const QRect &
 
 QPixmap MatchReportWindow::backgroundPicture()
 {
-    QPixmap picture(kSize);
-    QPainter painter(&picture);
-    QLinearGradient shade(0, 0, 0, kSize.height());
-    shade.setColorAt(0, QColor(0x1f, 0x5e, 0x35));
-    shade.setColorAt(1, QColor(0x0e, 0x3a, 0x20));
-    painter.fillRect(picture.rect(), shade);
-    // Mown stripes, as on the schedule's picture.
-    for (int x = 0; x < kSize.width(); x += 80)
-        painter.fillRect(QRect(x, 0, 40, kSize.height()), QColor(255, 255, 255, 10));
-    painter.fillRect(QRect(0, 0, kSize.width(), kHeaderBottom), QColor(0, 0, 0, 40));
-    painter.setPen(QPen(kGold, 1));
-    painter.drawLine(0, kHeaderBottom, kSize.width(), kHeaderBottom);
+    // Drawn once: every opening shows the same picture.
+    static const QPixmap picture = [] {
+        QPixmap drawn(kSize);
+        QPainter painter(&drawn);
+        QLinearGradient shade(0, 0, 0, kSize.height());
+        shade.setColorAt(0, QColor(0x1f, 0x5e, 0x35));
+        shade.setColorAt(1, QColor(0x0e, 0x3a, 0x20));
+        painter.fillRect(drawn.rect(), shade);
+        // Mown stripes, as on the schedule's picture.
+        for (int x = 0; x < kSize.width(); x += 80)
+            painter.fillRect(QRect(x, 0, 40, kSize.height()), QColor(255, 255, 255, 10));
+        painter.fillRect(QRect(0, 0, kSize.width(), kHeaderBottom), QColor(0, 0, 0, 40));
+        painter.setPen(QPen(kGold, 1));
+        painter.drawLine(0, kHeaderBottom, kSize.width(), kHeaderBottom);
+        return drawn;
+    }();
     return picture;
 }
 
