@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One quarter-final key press through the real windows: the two saves it makes (the emptied box,
-// then the typed score), the refresh, and the semi-final and final windows re-opened and painted.
+// One quarter-final key press through the real windows: the save it makes, the refresh, and the
+// semi-final and final windows re-opened and painted.
 // Against it, in the same run, the bare file and settings I/O of that key press: the same files
 // read and the same atomic writes, with no parsing, rules or widgets.
+#include "PaintWatch.h"
 #include "StageFolder.h"
 #include "core/HandOver.h"
 #include "stages/FinalWindow.h"
@@ -23,23 +24,6 @@ namespace {
 
 // Counted with strace on one key press (see the bare-I/O case).
 constexpr int kSettingsReadsPerSave = 23;
-
-// Notes that a window has painted since the last reset.
-class PaintWatch : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted.insert(watched);
-        return QObject::eventFilter(watched, event);
-    }
-    void reset() { m_painted.clear(); }
-    bool painted(QObject *window) const { return m_painted.contains(window); }
-
-private:
-    QSet<QObject *> m_painted;
-};
 
 } // namespace
 
@@ -75,25 +59,28 @@ void bench_Knockout::initTestCase()
     m_quarters->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_quarters.get()));
     QVERIFY(QTest::qWaitForWindowExposed(m_quarters->finalWindow()));
-    // The away side of the first quarter-final is in, so every press decides it anew.
-    QTest::keyClick(m_quarters->findChild<ScoreBox *>(QStringLiteral("awayScore1")), '1');
+    // The away side of the first quarter-final is in, so every press decides it.
+    QTest::keyClick(
+        m_quarters->findChild<ScoreBox *>(QStringLiteral("awayScore1"), Qt::FindDirectChildrenOnly),
+        '1');
     QCoreApplication::processEvents();
 }
 
 void bench_Knockout::quarterFinalKeyPress()
 {
-    auto *box = m_quarters->findChild<ScoreBox *>(QStringLiteral("homeScore1"));
+    auto *box =
+        m_quarters->findChild<ScoreBox *>(QStringLiteral("homeScore1"), Qt::FindDirectChildrenOnly);
     PaintWatch watch;
     SemiFinalsWindow *semis = m_quarters->semiFinalsWindow();
     FinalWindow *final = m_quarters->finalWindow();
     semis->installEventFilter(&watch);
     final->installEventFilter(&watch);
-    const char keys[] = {'2', '3'};
-    int turn = 0;
     QBENCHMARK
     {
         watch.reset();
-        QTest::keyClick(box, keys[turn++ % 2]);
+        // 2-1 and 0-1 in turn, from whatever the box holds (the function may run more than
+        // once): each press sends the other side through, so the semi-finals change.
+        QTest::keyClick(box, box->text() == u"2" ? '0' : '2');
         // Everything the press changed is painted by the first pass of the event loop.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (!watch.painted(semis))
@@ -103,13 +90,13 @@ void bench_Knockout::quarterFinalKeyPress()
     QVERIFY(!m_quarters->isLocked());
 }
 
-// What the key press reads and writes, counted with strace on the real one: the result and
-// settings files written twice (one save for the emptied box, one for the score), and on each
-// save the settings file read 25 times in all and the fixture and result files of every stage.
+// What the key press reads and writes: the result and settings files written once, the settings
+// file read 25 times in all and the fixture and result files of every stage (counted with strace
+// when a press still made two saves, one for the emptied box; now it makes one).
 void bench_Knockout::quarterFinalKeyPressBareIo()
 {
     const QString settings = m_folder->path(QStringLiteral("settings.conf"));
-    const QByteArray results[2] = {"\"\",\"1\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n",
+    const QByteArray results[2] = {"\"3\",\"1\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n",
                                    "\"2\",\"1\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n"};
     auto read = [](const QString &path) {
         QFile file(path);
@@ -121,11 +108,14 @@ void bench_Knockout::quarterFinalKeyPressBareIo()
                file.commit();
     };
     QVERIFY(read(settings));
-    const QByteArray settingsBytes[2] = {"CALVENTOAPP\t1/8\tP1\tEngland\n",
-                                         "CALVENTOAPP\t1/8\tP1\tPortugal\n"};
+    const QByteArray settingsBytes[2] = {"CALVENTOAPP\t1/8\tP1\tPortugal\n",
+                                         "CALVENTOAPP\t1/8\tP1\tPortugal \n"};
+    int turn = 0;
     QBENCHMARK
     {
-        for (int save = 0; save < 2; ++save) {
+        // Two turns write different bytes, so every save writes, as the key presses do.
+        {
+            const int save = turn++ % 2;
             QLockFile lock(settings + QStringLiteral(".lock"));
             if (!read(settings) || !lock.lock() || !read(settings) ||
                 !write(settings, settingsBytes[save]))

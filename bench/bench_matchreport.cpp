@@ -2,6 +2,7 @@
 // Opening the final's match report as a report image does: from the request to the director to
 // the window painted. Against it, in the same run, the bare reading and parsing of the report
 // and roster files the window shows.
+#include "PaintWatch.h"
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
@@ -20,23 +21,6 @@
 namespace {
 
 const QString kContent = QStringLiteral(CALVENTO_SOURCE_DIR "/content");
-
-// Notes that a window has painted since the last reset.
-class PaintWatch : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted.insert(watched);
-        return QObject::eventFilter(watched, event);
-    }
-    void reset() { m_painted.clear(); }
-    bool painted(QObject *window) const { return m_painted.contains(window); }
-
-private:
-    QSet<QObject *> m_painted;
-};
 
 } // namespace
 

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Notes which windows have painted since the last reset: the benchmarks stop their clocks at a
+// window's first paint.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QSet>
+
+class PaintWatch : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted.insert(watched);
+        return QObject::eventFilter(watched, event);
+    }
+    void reset() { m_painted.clear(); }
+    bool painted(QObject *window) const { return m_painted.contains(window); }
+
+private:
+    QSet<QObject *> m_painted;
+};
