@@ -23,6 +23,7 @@ struct GameLauncherHandOver
     QString WCEQUIPO2;
     QString WCStadium;
     QString WCTime; // kick-off hour, tournament local time
+    QString WCPath; // game path: read again from the settings at every start, never handed in
 };
 
 struct MatchReportHandOver

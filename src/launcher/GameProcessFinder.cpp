@@ -3,13 +3,17 @@
 
 #include "launcher/GameCommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
 #include <signal.h>
+#include "launcher/Pidfd.h"
+#include <unistd.h>
 
 namespace {
 
@@ -58,27 +62,32 @@ bool isGameProgram(const QString &name)
     return name.endsWith(GameCommandLine::programName(), Qt::CaseSensitive);
 }
 
-// Gone, or a zombie nobody has reaped yet: either way no longer running.
-bool hasEnded(pid_t pid)
+// Holds the process by a pidfd (immune to the pid being reused) until it has ended or the grace
+// is over, when it is forced. Lives on the application, so it outlasts the window that asked.
+class Ending : public QObject
 {
-    if (::kill(pid, 0) != 0 && errno == ESRCH)
-        return true;
-    char state = 0;
-    quint64 start = 0;
-    const QByteArray stat = readSmallFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    return stat.isEmpty() || (parseStat(stat, state, start) && (state == 'Z' || state == 'X'));
-}
-
-bool waitForEnd(pid_t pid, std::chrono::milliseconds grace)
-{
-    const auto deadline = std::chrono::steady_clock::now() + grace;
-    while (!hasEnded(pid)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QThread::msleep(10);
+public:
+    Ending(int pidfd, std::chrono::milliseconds grace)
+        : QObject(QCoreApplication::instance())
+        , m_pidfd(pidfd)
+        , m_ended(pidfd, QSocketNotifier::Read)
+    {
+        // A pidfd turns readable when its process has ended.
+        connect(&m_ended, &QSocketNotifier::activated, this, [this] { deleteLater(); });
+        m_force.setSingleShot(true);
+        connect(&m_force, &QTimer::timeout, this, [this] {
+            Pidfd::sendSignal(m_pidfd, SIGKILL);
+            deleteLater();
+        });
+        m_force.start(grace);
     }
-    return true;
-}
+    ~Ending() override { ::close(m_pidfd); }
+
+private:
+    int m_pidfd;
+    QSocketNotifier m_ended;
+    QTimer m_force;
+};
 
 } // namespace
 
@@ -137,22 +146,27 @@ Status GameProcessFinder::end(pid_t pid, std::chrono::milliseconds grace)
 {
     if (pid <= 0)
         return Status::failure(QStringLiteral("No game process to end (process %1).").arg(pid));
-    if (::kill(pid, SIGTERM) != 0) {
+    const int pidfd = Pidfd::open(pid);
+    if (pidfd < 0) {
         if (errno == ESRCH)
             return Status::success(); // it ended by itself meanwhile
         return Status::failure(QStringLiteral("Could not end the game (process %1): %2")
                                    .arg(pid)
                                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
-    if (waitForEnd(pid, grace))
-        return Status::success();
-    if (::kill(pid, SIGKILL) != 0 && errno != ESRCH)
-        return Status::failure(QStringLiteral("Could not force the game to end (process %1): %2")
+    if (Pidfd::sendSignal(pidfd, SIGTERM) != 0) {
+        const int error = errno;
+        ::close(pidfd);
+        if (error == ESRCH)
+            return Status::success();
+        return Status::failure(QStringLiteral("Could not end the game (process %1): %2")
                                    .arg(pid)
-                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    if (waitForEnd(pid, grace))
+                                   .arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (QCoreApplication::instance() == nullptr) {
+        ::close(pidfd);
         return Status::success();
-    return Status::failure(
-        QStringLiteral("The game (process %1) is still running after it was told to end.")
-            .arg(pid));
+    }
+    new Ending(pidfd, grace);
+    return Status::success();
 }

@@ -26,7 +26,8 @@ public:
     // "Euro2004.exe"; nothing when none runs.
     std::optional<pid_t> newestGame() const;
 
-    // Asks the process to end, then forces it when it is still there after the grace period.
+    // Asks the process to end and returns at once; when it is still there after the grace
+    // period it is forced, as long as the application runs. A process already gone is no failure.
     static Status end(pid_t pid, std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
 
 private:

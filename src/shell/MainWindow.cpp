@@ -94,6 +94,11 @@ MainWindow::MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlaye
     m_pointer = SharedArt::pointer();
     if (!m_songPlayer)
         m_songPlayer = std::make_unique<AnimationSongPlayer>(this);
+    // The game has the sound while it runs; F12 gives it back.
+    connect(&m_director, &WindowDirector::musicStopRequested, this,
+            [this] { m_songPlayer->stop(); });
+    connect(&m_director, &WindowDirector::musicResumeRequested, this,
+            [this] { m_songPlayer->play(); });
 
     buildControls();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

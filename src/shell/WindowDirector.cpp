@@ -14,6 +14,7 @@
 #include "core/Clock.h"
 #include "core/HandOver.h"
 #include "game/GameOptionsWindow.h"
+#include "launcher/GameLauncherWindow.h"
 #include "game/HelpTextWindow.h"
 #include "reports/MatchReportWindow.h"
 #include "stages/GroupStageWindow.h"
@@ -80,6 +81,8 @@ constexpr Route kRoutes[] = {
     {Window::Memorabilia,     WhenOpen::BroughtToFront, Banner::Renewed, true},
     // The options live in the settings store; an open window already shows them.
     {Window::GameOptions,     WhenOpen::BroughtToFront, Banner::Left,    true},
+    // Another fixture's game image shows that fixture; a game already started runs on.
+    {Window::GameLauncher,    WhenOpen::Replaced,       Banner::Left,    false},
 };
 // clang-format on
 static_assert(std::size(kRoutes) == WindowDirector::kWindowCount, "a route for every window");
@@ -250,6 +253,14 @@ QWidget *WindowDirector::create(Window window)
         return new MemorabiliaWindow(background, &m_mainWindow);
     case Window::GameOptions:
         return new GameOptionsWindow(background, &m_mainWindow);
+    case Window::GameLauncher: {
+        auto *launcher = new GameLauncherWindow(m_handOver.gameLauncher, &m_mainWindow);
+        connect(launcher, &GameLauncherWindow::musicStopRequested, this,
+                &WindowDirector::musicStopRequested);
+        connect(launcher, &GameLauncherWindow::musicResumeRequested, this,
+                &WindowDirector::musicResumeRequested);
+        return launcher;
+    }
     }
     Q_UNREACHABLE();
 }
@@ -310,7 +321,10 @@ void WindowDirector::openMatchReport()
     open(Window::MatchReport);
 }
 
-void WindowDirector::openGameLauncher() {}
+void WindowDirector::openGameLauncher()
+{
+    open(Window::GameLauncher);
+}
 
 LinkBannerWindow *WindowDirector::linkBanner() const
 {
@@ -390,4 +404,9 @@ MemorabiliaWindow *WindowDirector::memorabiliaWindow() const
 GameOptionsWindow *WindowDirector::gameOptionsWindow() const
 {
     return qobject_cast<GameOptionsWindow *>(m_windows[slot(Window::GameOptions)]);
+}
+
+GameLauncherWindow *WindowDirector::gameLauncherWindow() const
+{
+    return qobject_cast<GameLauncherWindow *>(m_windows[slot(Window::GameLauncher)]);
 }

@@ -12,6 +12,7 @@
 #include <array>
 
 struct HandOver;
+class GameLauncherWindow;
 class GameOptionsWindow;
 class GroupStageWindow;
 class HelpTextWindow;
@@ -54,9 +55,10 @@ public:
         History,
         Memorabilia,
         GameOptions,
+        GameLauncher,
     };
     // Every window above, the last one counted: the size of the slot table.
-    static constexpr std::size_t kWindowCount = std::size_t(Window::GameOptions) + 1;
+    static constexpr std::size_t kWindowCount = std::size_t(Window::GameLauncher) + 1;
 
     // mainBackground is the main window's current picture (skin or built-in), read at each
     // opening by the windows that share it.
@@ -84,6 +86,12 @@ public:
     HistoryWindow *historyWindow() const;
     MemorabiliaWindow *memorabiliaWindow() const;
     GameOptionsWindow *gameOptionsWindow() const;
+    GameLauncherWindow *gameLauncherWindow() const;
+
+Q_SIGNALS:
+    // The game launcher's requests to the main window's music.
+    void musicStopRequested();
+    void musicResumeRequested();
 
 private:
     QWidget *create(Window window);
@@ -102,7 +110,6 @@ private:
     void openStadiumFromMap();
     // The close images of the map and the stadium window.
     void closeStadiums();
-    // The game launcher does not exist yet; its hand-over members are set and wait.
     void openGameLauncher();
 
     HandOver &m_handOver;

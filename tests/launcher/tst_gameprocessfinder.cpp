@@ -152,6 +152,7 @@ void tst_GameProcessFinder::realProcess()
     const Status ended = GameProcessFinder::end(pid);
     QVERIFY2(ended.ok(), qPrintable(ended.error()));
     QVERIFY(process.waitForFinished(5000));
+    QCoreApplication::processEvents(); // the pending force sees the end and lets go
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY(GameProcessFinder().newestGame() != pid);
     // Ending it again finds nothing to end, which is no failure.
@@ -178,8 +179,11 @@ void tst_GameProcessFinder::forcedWhenTermIsIgnored()
     timer.start();
     const Status ended = GameProcessFinder::end(pid, std::chrono::milliseconds(300));
     QVERIFY2(ended.ok(), qPrintable(ended.error()));
+    // The caller is not held up: the force comes later, from the event loop.
+    QVERIFY(timer.elapsed() < 300);
+    QVERIFY(!process.waitForFinished(100));
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 5000);
     QVERIFY(timer.elapsed() >= 300);
-    QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
 }
 

@@ -11,6 +11,7 @@
 #include "game/HelpTextWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SongPlayer.h"
+#include "shell/WindowDirector.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void timeShift_data();
     void timeShift();
     void gamePathFromWinePrefix();
+    void launcherMusicRequestsReachThePlayer();
     void noWinePrefixGivesEmptyGamePath();
     void regionFileWrittenOnceAndReused();
     void creditsOpensHelpText();
@@ -124,6 +126,8 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
+    // A Wine prefix whose registry names the game's folder; returns the prefix.
+    QString writeGamePrefix();
     QString setting(Setting setting) const;
     void saveSetting(Setting setting, const QString &value);
     void touch(const QString &relative, const QByteArray &bytes = "x");
@@ -156,6 +160,20 @@ void tst_MainWindow::cleanup()
 {
     Clock::setSource({});
     qunsetenv("WINEPREFIX");
+}
+
+QString tst_MainWindow::writeGamePrefix()
+{
+    const QString prefix = m_dir->filePath(QStringLiteral("wine"));
+    QDir().mkpath(prefix + QStringLiteral("/drive_c/Games/Euro 2004"));
+    QFile reg(prefix + QStringLiteral("/system.reg"));
+    if (reg.open(QIODevice::WriteOnly))
+        reg.write(
+            "WINE REGISTRY Version 2\n\n[Software\\\\EA SPORTS\\\\UEFA EURO 2004] 1700000000\n"
+            "\"Install Dir\"=\"C:\\\\Games\\\\Euro 2004\"\n");
+    reg.close();
+    qputenv("WINEPREFIX", prefix.toLocal8Bit());
+    return prefix;
 }
 
 std::unique_ptr<MainWindow> tst_MainWindow::makeWindow()
@@ -493,14 +511,7 @@ void tst_MainWindow::timeShift()
 // The game's install folder comes from the Wine prefix and shows the game options picture.
 void tst_MainWindow::gamePathFromWinePrefix()
 {
-    const QString prefix = m_dir->filePath(QStringLiteral("wine"));
-    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/drive_c/Games/Euro 2004")));
-    QFile reg(prefix + QStringLiteral("/system.reg"));
-    QVERIFY(reg.open(QIODevice::WriteOnly));
-    reg.write("WINE REGISTRY Version 2\n\n[Software\\\\EA SPORTS\\\\UEFA EURO 2004] 1700000000\n"
-              "\"Install Dir\"=\"C:\\\\Games\\\\Euro 2004\"\n");
-    reg.close();
-    qputenv("WINEPREFIX", prefix.toLocal8Bit());
+    const QString prefix = writeGamePrefix();
     saveSetting(Setting::GamePath, QStringLiteral("stale"));
 
     const auto window = makeWindow();
@@ -520,6 +531,19 @@ void tst_MainWindow::gamePathFromWinePrefix()
     QTest::mouseClick(options, Qt::LeftButton);
     QCOMPARE(window->director().gameOptionsWindow(), opened);
     QCOMPARE(window->findChildren<GameOptionsWindow *>().size(), 1);
+}
+
+// The game launcher's requests, passed on by the director, reach the song player.
+void tst_MainWindow::launcherMusicRequestsReachThePlayer()
+{
+    const auto window = makeWindow();
+    const int stops = m_log->stops;
+    const int plays = m_log->plays;
+    Q_EMIT window->director().musicStopRequested();
+    QCOMPARE(m_log->stops, stops + 1);
+    QCOMPARE(m_log->plays, plays);
+    Q_EMIT window->director().musicResumeRequested();
+    QCOMPARE(m_log->plays, plays + 1);
 }
 
 // Without the game the path is saved empty, replacing an old one, and the picture stays hidden.

@@ -18,6 +18,7 @@
 #include "core/HandOver.h"
 #include "game/GameOptionsWindow.h"
 #include "game/HelpTextWindow.h"
+#include "launcher/GameLauncherWindow.h"
 #include "reports/MatchReportWindow.h"
 #include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
@@ -96,6 +97,8 @@ QWidget *windowOf(const WindowDirector &director, Window window)
         return director.memorabiliaWindow();
     case Window::GameOptions:
         return director.gameOptionsWindow();
+    case Window::GameLauncher:
+        return director.gameLauncherWindow();
     }
     return nullptr;
 }
@@ -125,6 +128,7 @@ private Q_SLOTS:
     void windowsShareTheMainBackground_data();
     void windowsShareTheMainBackground();
     void stageStadiumLinkKeepsAnOpenStadiumWindow();
+    void gameImageOpensLauncherOnItsFixture();
     void mapSpotsPlaceAndReplaceTheStadiumWindow();
     void bannerAwayWhileTheMapIsOpen_data();
     void bannerAwayWhileTheMapIsOpen();
@@ -183,6 +187,7 @@ void tst_WindowDirector::secondRequest_data()
     QTest::newRow("history") << Window::History << true;
     QTest::newRow("memorabilia") << Window::Memorabilia << true;
     QTest::newRow("game options") << Window::GameOptions << true;
+    QTest::newRow("game launcher") << Window::GameLauncher << false;
 }
 
 // Catches a second window of a kind beside the first, and quarter-finals or a day's matches kept
@@ -239,6 +244,8 @@ void tst_WindowDirector::bannerRenewedOnlyForMenuWindows_data()
     QTest::newRow("history") << Window::History << renewed("HistoryWindow");
     QTest::newRow("memorabilia") << Window::Memorabilia << renewed("MemorabiliaWindow");
     QTest::newRow("game options") << Window::GameOptions << QStringList{"show GameOptionsWindow"};
+    QTest::newRow("game launcher")
+        << Window::GameLauncher << QStringList{"show GameLauncherWindow"};
 }
 
 // Catches the banner left stale when a menu window is asked for, renewed after that window
@@ -507,6 +514,38 @@ void tst_WindowDirector::windowsShareTheMainBackground()
     // A spot away from the controls shows the skin's colour.
     const QColor seen = drawn.pixelColor(drawn.width() - 3, drawn.height() - 3);
     QVERIFY2(qAbs(seen.green() - 120) < 12 && seen.red() < 30, qPrintable(seen.name()));
+}
+
+// Catches a launcher left on an earlier fixture, and music requests that go nowhere.
+void tst_WindowDirector::gameImageOpensLauncherOnItsFixture()
+{
+    QVERIFY(AppSettings().save(Setting::GamePath, m_folder->path(QStringLiteral("game"))).ok());
+    m_director->open(Window::GroupStage);
+    GroupStageWindow *schedule = m_director->groupStageWindow();
+    QVERIFY(schedule);
+    const auto launcherHome = [this] {
+        GameLauncherWindow *launcher = m_director->gameLauncherWindow();
+        return launcher ? launcher->findChild<QLabel *>(QStringLiteral("homeTeam"))->text()
+                        : QString();
+    };
+    for (const char *row : {"1", "2"}) {
+        auto *game =
+            schedule->findChild<PictureButton *>(QStringLiteral("game") + QLatin1String(row));
+        QVERIFY(game && !game->isHidden());
+        QTest::mouseClick(game, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(
+            launcherHome(),
+            schedule->findChild<QLabel *>(QStringLiteral("homeTeam") + QLatin1String(row))->text());
+    }
+    QCOMPARE(m_main->findChildren<GameLauncherWindow *>().size(), 1);
+
+    QSignalSpy stop(m_director.get(), &WindowDirector::musicStopRequested);
+    QSignalSpy resume(m_director.get(), &WindowDirector::musicResumeRequested);
+    Q_EMIT m_director->gameLauncherWindow()->musicStopRequested();
+    Q_EMIT m_director->gameLauncherWindow()->musicResumeRequested();
+    QCOMPARE(stop.count(), 1);
+    QCOMPARE(resume.count(), 1);
 }
 
 // Catches a stadium link that replaces, or refills, the stadium window the user is reading.

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The launcher driven as a user would, with a stand-in for wine first on PATH: it records what
+// it was started with and becomes a process named Euro2004.exe, as Wine's game process is.
+#include "core/AppPaths.h"
+#include "core/AppSettings.h"
+#include "core/HandOver.h"
+#include "core/SettingsStore.h"
+#include "launcher/F12Watch.h"
+#include "launcher/GameLauncherWindow.h"
+#include "launcher/GameProcessFinder.h"
+#include "launcher/GameSession.h"
+#include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString kStandInWine = QStringLiteral(R"(#!/bin/sh
+# Records its arguments (one per line), folder and prefix, then turns into the game.
+printf '%s\n' "$@" > "$CALVENTO_RECORD.tmp"
+pwd >> "$CALVENTO_RECORD.tmp"
+printf '%s\n' "$WINEPREFIX" >> "$CALVENTO_RECORD.tmp"
+mv "$CALVENTO_RECORD.tmp" "$CALVENTO_RECORD"
+exec ./Euro2004.exe "${CALVENTO_GAME_SECONDS:-600}"
+)");
+
+const QString kExampleArguments = QStringLiteral(
+    "- SIDE_SELECT=-h skip_fe=1 windowed=0 EURO_SKIP_INTRO=1 HOME_TEAM=1354 AWAY_TEAM=1338 "
+    "STADIUM_MODEL=403 RESOLUTION=640x480x16 RENDER_QUALITY=0 OPTIONS/HALF_LENGTH=2 "
+    "OPTIONS/CAMERA=1 OPTIONS/DIFFICULTY_LEVEL=0 HOME_KIT=0 AWAY_KIT=0");
+
+bool gameRunning()
+{
+    return GameProcessFinder().newestGame().has_value();
+}
+
+void endEveryGame()
+{
+    while (const std::optional<pid_t> game = GameProcessFinder().newestGame()) {
+        ::kill(*game, SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(GameProcessFinder().newestGame() != game, 5000);
+    }
+}
+
+bool onTop(const QWidget *window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+} // namespace
+
+class tst_GameLauncherWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensOnFixture();
+    void startsTheFixtureThroughWine_data();
+    void startsTheFixtureThroughWine();
+    void f12EndsGameAndGivesMusicBack_data();
+    void f12EndsGameAndGivesMusicBack();
+    void f12WithoutGameDoesNothing();
+    void gameEndingByItselfKeepsFixture();
+    void closeBoxLeavesGameRunning();
+    void cannotStart_data();
+    void cannotStart();
+    void publisherLinkOpensHomePage();
+
+public Q_SLOTS:
+    void openedUrl(const QUrl &url) { m_openedUrls.append(url); }
+
+private:
+    GameLauncherWindow *openLauncher();
+    QStringList recorded() const;
+    QString settingsFile() const { return m_dir->filePath(QStringLiteral("settings.conf")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_gameFolder;
+    QString m_prefix;
+    QString m_bin;
+    QByteArray m_path;
+    HandOver m_handOver;
+    QStringList m_messages;
+    QList<QUrl> m_openedUrls;
+};
+
+void tst_GameLauncherWindow::init()
+{
+    endEveryGame();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    AppPaths::setCurrent(QStringLiteral(CALVENTO_SOURCE_DIR "/content"));
+    SettingsStore::setSharedFile(settingsFile());
+
+    // A folder with a space, as "Program Files" has: the path must reach wine as one argument.
+    m_gameFolder = m_dir->filePath(QStringLiteral("EA SPORTS/UEFA EURO 2004"));
+    QVERIFY(QDir().mkpath(m_gameFolder));
+    QVERIFY(
+        QFile::copy(QStringLiteral("/bin/sleep"), m_gameFolder + QStringLiteral("/Euro2004.exe")));
+    m_prefix = m_dir->filePath(QStringLiteral("prefix"));
+    QVERIFY(QDir().mkpath(m_prefix));
+    m_bin = m_dir->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(m_bin));
+    QFile wine(m_bin + QStringLiteral("/wine"));
+    QVERIFY(wine.open(QIODevice::WriteOnly));
+    QVERIFY(wine.write(kStandInWine.toUtf8()) > 0);
+    wine.close();
+    QVERIFY(wine.setPermissions(wine.permissions() | QFileDevice::ExeOwner));
+
+    m_path = qgetenv("PATH");
+    qputenv("PATH", m_bin.toLocal8Bit() + ':' + m_path);
+    qputenv("WINEPREFIX", m_prefix.toLocal8Bit());
+    qputenv("CALVENTO_RECORD", m_dir->filePath(QStringLiteral("record")).toLocal8Bit());
+    qunsetenv("CALVENTO_GAME_SECONDS");
+    QVERIFY(AppSettings().save(Setting::GamePath, m_gameFolder).ok());
+
+    m_handOver = HandOver();
+    m_handOver.gameLauncher = {QStringLiteral("Portugal"), QStringLiteral("Greece"),
+                               QStringLiteral("Dragao"), QStringLiteral("17"), QString()};
+    m_messages.clear();
+    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
+        m_messages.append(text);
+        return MessageBox::Answer::Ok;
+    });
+}
+
+void tst_GameLauncherWindow::cleanup()
+{
+    endEveryGame();
+    qputenv("PATH", m_path);
+    MessageBox::setScript({});
+}
+
+GameLauncherWindow *tst_GameLauncherWindow::openLauncher()
+{
+    auto *launcher = new GameLauncherWindow(m_handOver.gameLauncher);
+    launcher->show();
+    return launcher;
+}
+
+QStringList tst_GameLauncherWindow::recorded() const
+{
+    QFile file(m_dir->filePath(QStringLiteral("record")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void tst_GameLauncherWindow::opensOnFixture()
+{
+    m_handOver.gameLauncher.WCEQUIPO2 = QStringLiteral("Winner Group A");
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QCOMPARE(launcher->windowTitle(), QStringLiteral("Euro 2004 Game by EA Sports"));
+    QVERIFY(onTop(launcher.get()));
+    QCOMPARE(launcher->findChild<QLabel *>(QStringLiteral("stadium"))->text(),
+             QStringLiteral("Stadium : Dragao"));
+    QCOMPARE(launcher->findChild<QLabel *>(QStringLiteral("homeTeam"))->text(),
+             QStringLiteral("Portugal"));
+    QCOMPARE(launcher->findChild<QLabel *>(QStringLiteral("awayTeam"))->text(),
+             QStringLiteral("Winner Group A"));
+    // A placeholder has no flag; its frame stays empty.
+    QVERIFY(!launcher->findChild<QLabel *>(QStringLiteral("homeFlag"))->pixmap().isNull());
+    QVERIFY(launcher->findChild<QLabel *>(QStringLiteral("awayFlag"))->pixmap().isNull());
+    QCOMPARE(launcher->findChild<QLabel *>(QStringLiteral("homeFlag"))->geometry(),
+             QRect(48, 80, 89, 49));
+    QVERIFY(launcher->findChild<QRadioButton *>(QStringLiteral("homeSide"))->isChecked());
+    for (const QString &name : {QStringLiteral("homeKit"), QStringLiteral("awayKit")}) {
+        const auto *kits = launcher->findChild<QComboBox *>(name);
+        QCOMPARE(kits->count(), 2);
+        QCOMPARE(kits->itemText(0), QStringLiteral("Home Kit"));
+        QCOMPARE(kits->itemText(1), QStringLiteral("Away Kit"));
+        QCOMPARE(kits->currentIndex(), 0);
+    }
+    const auto *start = launcher->findChild<PictureButton *>(QStringLiteral("start"));
+    QCOMPARE(start->geometry(), QRect(48, 176, 209, 49));
+    QVERIFY(start->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!start->buttonName().isEmpty());
+}
+
+void tst_GameLauncherWindow::startsTheFixtureThroughWine_data()
+{
+    QTest::addColumn<bool>("awaySide");
+    QTest::addColumn<QString>("homeKitTyped");
+    QTest::addColumn<int>("awayKitSteps"); // Down presses in the away kit list
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("defaults") << false << QString() << 0 << QString() << kExampleArguments;
+    QString away = kExampleArguments;
+    away.replace(QStringLiteral("SIDE_SELECT=-h"), QStringLiteral("SIDE_SELECT=-a"))
+        .replace(QStringLiteral("HOME_KIT=0"), QStringLiteral("HOME_KIT=-1"))
+        .replace(QStringLiteral("AWAY_KIT=0"), QStringLiteral("AWAY_KIT=1"))
+        .replace(QStringLiteral("CAMERA=1"), QStringLiteral("CAMERA=7"));
+    QTest::newRow("away side, typed and picked kits, camera 3")
+        << true << QStringLiteral("Red") << 1 << QStringLiteral("3") << away;
+    QString unknownCamera = kExampleArguments;
+    unknownCamera.replace(QStringLiteral("CAMERA=1"), QStringLiteral("CAMERA="));
+    QTest::newRow("camera out of range")
+        << false << QString() << 0 << QStringLiteral("9") << unknownCamera;
+}
+
+void tst_GameLauncherWindow::startsTheFixtureThroughWine()
+{
+    QFETCH(bool, awaySide);
+    QFETCH(QString, homeKitTyped);
+    QFETCH(int, awayKitSteps);
+    QFETCH(QString, camera);
+    QFETCH(QString, arguments);
+    if (!camera.isEmpty())
+        QVERIFY(AppSettings().save(Setting::Camera, camera).ok());
+    m_handOver.gameLauncher.WCPath = QStringLiteral("/handed/over/is/never/used");
+
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QSignalSpy musicStopped(launcher.get(), &GameLauncherWindow::musicStopRequested);
+    if (awaySide)
+        QTest::mouseClick(launcher->findChild<QRadioButton *>(QStringLiteral("awaySide")),
+                          Qt::LeftButton);
+    if (!homeKitTyped.isEmpty())
+        QTest::keyClicks(launcher->findChild<QComboBox *>(QStringLiteral("homeKit"))->lineEdit(),
+                         homeKitTyped);
+    auto *awayKits = launcher->findChild<QComboBox *>(QStringLiteral("awayKit"));
+    for (int step = 0; step < awayKitSteps; ++step)
+        QTest::keyClick(awayKits, Qt::Key_Down);
+
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+    QTRY_VERIFY_WITH_TIMEOUT(recorded().size() >= 3, 5000);
+
+    const QStringList lines = recorded();
+    const QString program = lines.first();
+    QVERIFY2(program.startsWith(QStringLiteral("Z:\\")) &&
+                 program.endsWith(QStringLiteral("\\EA SPORTS\\UEFA EURO 2004\\Euro2004.exe")),
+             qPrintable(program));
+    QCOMPARE(lines.mid(1, lines.size() - 3).join(u' '), arguments);
+    QCOMPARE(lines.at(lines.size() - 2), QFileInfo(m_gameFolder).canonicalFilePath());
+    QCOMPARE(lines.last(), m_prefix);
+    QCOMPARE(m_handOver.gameLauncher.WCPath, m_gameFolder);
+
+    // The game comes to the front; the music is stopped for it.
+    QCOMPARE(musicStopped.count(), 1);
+    QVERIFY(!onTop(launcher.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+    QVERIFY(launcher->session() && launcher->session()->isRunning());
+}
+
+void tst_GameLauncherWindow::f12EndsGameAndGivesMusicBack_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("resumed");
+    QTest::newRow("music on") << QStringLiteral("Enabled") << 1;
+    QTest::newRow("music off") << QStringLiteral("Disabled") << 0;
+}
+
+void tst_GameLauncherWindow::f12EndsGameAndGivesMusicBack()
+{
+    QFETCH(QString, music);
+    QFETCH(int, resumed);
+    QVERIFY(AppSettings().save(Setting::Music, music).ok());
+    QPointer<GameLauncherWindow> launcher = openLauncher();
+    QSignalSpy musicResumed(launcher.data(), &GameLauncherWindow::musicResumeRequested);
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+    const pid_t game = GameProcessFinder().newestGame().value();
+
+    launcher->f12Watch()->simulatePress();
+    QCOMPARE(musicResumed.count(), resumed);
+    QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QString());
+    QTRY_VERIFY(launcher.isNull());
+    // The game is gone, not just asked to go.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(game, 0) != 0 || !gameRunning(), 5000);
+    QVERIFY(!gameRunning());
+}
+
+void tst_GameLauncherWindow::f12WithoutGameDoesNothing()
+{
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QSignalSpy musicResumed(launcher.get(), &GameLauncherWindow::musicResumeRequested);
+    launcher->f12Watch()->simulatePress();
+    QCoreApplication::processEvents();
+    QVERIFY(launcher->isVisible());
+    QCOMPARE(musicResumed.count(), 0);
+    QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QStringLiteral("Portugal"));
+}
+
+void tst_GameLauncherWindow::gameEndingByItselfKeepsFixture()
+{
+    qputenv("CALVENTO_GAME_SECONDS", "0.2");
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QSignalSpy musicResumed(launcher.get(), &GameLauncherWindow::musicResumeRequested);
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QVERIFY(launcher->session());
+    QSignalSpy ended(launcher->session(), &GameSession::ended);
+    QVERIFY(ended.wait(5000));
+    QTRY_VERIFY(!launcher->session());
+    QVERIFY(launcher->isVisible());
+    QVERIFY(!onTop(launcher.get()));
+    QCOMPARE(musicResumed.count(), 0);
+    QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QStringLiteral("Portugal"));
+}
+
+void tst_GameLauncherWindow::closeBoxLeavesGameRunning()
+{
+    QPointer<GameLauncherWindow> launcher = openLauncher();
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+    launcher->close();
+    QTRY_VERIFY(launcher.isNull());
+    QTest::qWait(100);
+    QVERIFY(gameRunning());
+    QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QStringLiteral("Portugal"));
+}
+
+void tst_GameLauncherWindow::cannotStart_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("named"); // what the message must name
+    QTest::newRow("no wine") << QStringLiteral("wine") << QStringLiteral("\"wine\"");
+    QTest::newRow("game file missing")
+        << QStringLiteral("game") << QStringLiteral("UEFA EURO 2004/Euro2004.exe");
+    QTest::newRow("stale game path") << QStringLiteral("path") << QStringLiteral("/gone/away");
+    QTest::newRow("start refused")
+        << QStringLiteral("refused") << QStringLiteral("The game could not be started.");
+}
+
+void tst_GameLauncherWindow::cannotStart()
+{
+    QFETCH(QString, breakage);
+    QFETCH(QString, named);
+    if (breakage == QLatin1String("wine"))
+        qputenv("PATH", m_dir->filePath(QStringLiteral("empty")).toLocal8Bit());
+    else if (breakage == QLatin1String("game"))
+        QVERIFY(QFile::remove(m_gameFolder + QStringLiteral("/Euro2004.exe")));
+    else if (breakage == QLatin1String("path"))
+        QVERIFY(AppSettings().save(Setting::GamePath, QStringLiteral("/gone/away")).ok());
+    else { // found and executable, but the system cannot run it
+        QFile wine(m_bin + QStringLiteral("/wine"));
+        QVERIFY(wine.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(wine.write("#!/nonexistent/interpreter\n") > 0);
+    }
+
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QSignalSpy musicStopped(launcher.get(), &GameLauncherWindow::musicStopRequested);
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(named), qPrintable(m_messages.first()));
+    m_messages.clear();
+    // Nothing else changes.
+    QCOMPARE(musicStopped.count(), 0);
+    QVERIFY(onTop(launcher.get()));
+    QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QStringLiteral("Portugal"));
+    QVERIFY(!launcher->session());
+    QVERIFY(!gameRunning());
+}
+
+void tst_GameLauncherWindow::publisherLinkOpensHomePage()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openedUrl");
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    auto *link = launcher->findChild<PictureButton *>(QStringLiteral("publisherLink"));
+    QCOMPARE(link->geometry(), QRect(32, 400, 241, 17));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(m_openedUrls, QList<QUrl>{QUrl(AppSettings().get(Setting::Banner1))});
+}
+
+QTEST_MAIN(tst_GameLauncherWindow)
+#include "tst_gamelauncherwindow.moc"
