@@ -115,6 +115,20 @@ QString GameStart::windowsPath(const QString &linuxPath) const
 
 Result<GameStartPlan> GameStart::plan(const GameCommandLine &commandLine) const
 {
+#ifdef Q_OS_WIN
+    // At home the game needs no Wine: its own program, from its own folder.
+    const QString game = gameProgramIn(m_gameFolder);
+    if (game.isEmpty())
+        return Result<GameStartPlan>::failure(
+            QStringLiteral("The game cannot be started: %1 is missing.")
+                .arg(QDir(m_gameFolder).filePath(GameCommandLine::programName())));
+    GameStartPlan direct;
+    direct.program = game;
+    direct.arguments = commandLine.arguments();
+    direct.environment = m_environment;
+    direct.workingFolder = QFileInfo(game).absolutePath();
+    return Result<GameStartPlan>::success(std::move(direct));
+#else
     const QString wine = findWine();
     if (wine.isEmpty())
         return Result<GameStartPlan>::failure(
@@ -141,4 +155,5 @@ Result<GameStartPlan> GameStart::plan(const GameCommandLine &commandLine) const
     plan.environment.insert(QStringLiteral("WINEPREFIX"), m_prefix);
     plan.workingFolder = QFileInfo(game).absolutePath();
     return Result<GameStartPlan>::success(std::move(plan));
+#endif
 }
