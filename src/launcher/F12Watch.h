@@ -33,7 +33,16 @@ Q_SIGNALS:
     void pressed();
 
 private:
+    friend class tst_F12Watch;
+
     struct Connection;
+    QString open(const QByteArray &display);
+    void readEvents();
+    void readKeyboardMapping();
+    void report(int presses);
+    // Everything the X server sent before this call has been handled when it returns.
+    void roundTrip();
+
     std::unique_ptr<Connection> m_connection;
     QString m_error;
 };
