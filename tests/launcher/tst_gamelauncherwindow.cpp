@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher driven as a user would, with a stand-in for wine first on PATH: it records what
 // it was started with and becomes a process named Euro2004.exe, as Wine's game process is.
+#include "XTypist.h"
+#include "XvfbServer.h"
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,7 @@ private Q_SLOTS:
     void startsTheFixtureThroughWine();
     void f12EndsGameAndGivesMusicBack_data();
     void f12EndsGameAndGivesMusicBack();
+    void f12TypedAtTheXServerEndsGame();
     void f12WithoutGameDoesNothing();
     void gameEndingByItselfKeepsFixture();
     void closeBoxLeavesGameRunning();
@@ -288,6 +292,34 @@ void tst_GameLauncherWindow::f12EndsGameAndGivesMusicBack()
     // The game is gone, not just asked to go.
     QTRY_VERIFY_WITH_TIMEOUT(::kill(game, 0) != 0 || !gameRunning(), 5000);
     QVERIFY(!gameRunning());
+}
+
+// The whole road: a tap of F12 typed at the X server, as in the game's window, ends the game.
+void tst_GameLauncherWindow::f12TypedAtTheXServerEndsGame()
+{
+    if (XvfbServer::program().isEmpty())
+        QSKIP("Xvfb is not installed: the F12 road through an X server cannot be tried");
+    XvfbServer server;
+    QVERIFY(server.start());
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", server.display());
+    const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+    QPointer<GameLauncherWindow> launcher = openLauncher();
+    QVERIFY2(launcher->f12Watch()->isActive(), qPrintable(launcher->f12Watch()->error()));
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+
+    xcb_connection_t *typist = xcb_connect(server.display().constData(), nullptr);
+    const auto disconnect = qScopeGuard([typist] { xcb_disconnect(typist); });
+    QVERIFY(!xcb_connection_has_error(typist));
+    const xcb_keycode_t f12 = XTypist::keycodeOf(typist, 0xffc9);
+    QVERIFY(f12 != 0);
+    XTypist::tap(typist, f12);
+    xcb_flush(typist);
+    QTRY_VERIFY_WITH_TIMEOUT(launcher.isNull(), 5000);
+    QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!gameRunning(), 5000);
 }
 
 void tst_GameLauncherWindow::f12WithoutGameDoesNothing()
