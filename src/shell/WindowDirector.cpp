@@ -19,7 +19,10 @@
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
+#include "ui/MessageBox.h"
 #include "web/LinkBannerWindow.h"
+#include "web/WebModule.h"
+#include "web/WebWindowFactory.h"
 
 #include <QImage>
 #include <QScopeGuard>
@@ -80,6 +83,8 @@ constexpr Route kRoutes[] = {
     {Window::Memorabilia,     WhenOpen::BroughtToFront, Banner::Renewed, true},
     // The options live in the settings store; an open window already shows them.
     {Window::GameOptions,     WhenOpen::BroughtToFront, Banner::Left,    true},
+    // An open browser stays on the page the user went to.
+    {Window::Web,             WhenOpen::BroughtToFront, Banner::Left,    false},
 };
 // clang-format on
 static_assert(std::size(kRoutes) == WindowDirector::kWindowCount, "a route for every window");
@@ -181,6 +186,8 @@ void WindowDirector::open(Window window)
         }
     }
     current = create(window);
+    if (!current)
+        return;
     current->show();
     if (route.whenOpen == WhenOpen::Replaced) {
         current->raise();
@@ -250,6 +257,15 @@ QWidget *WindowDirector::create(Window window)
         return new MemorabiliaWindow(background, &m_mainWindow);
     case Window::GameOptions:
         return new GameOptionsWindow(background, &m_mainWindow);
+    case Window::Web: {
+        const Result<WebWindowFactory *> module = WebModule::load(WebModule::path());
+        if (!module) {
+            MessageBox::warning(&m_mainWindow,
+                                QStringLiteral("The web window cannot open.\n") + module.error());
+            return nullptr;
+        }
+        return module.value()->createWindow(m_handOver.web, &m_mainWindow);
+    }
     }
     Q_UNREACHABLE();
 }
@@ -390,4 +406,9 @@ MemorabiliaWindow *WindowDirector::memorabiliaWindow() const
 GameOptionsWindow *WindowDirector::gameOptionsWindow() const
 {
     return qobject_cast<GameOptionsWindow *>(m_windows[slot(Window::GameOptions)]);
+}
+
+QWidget *WindowDirector::webWindow() const
+{
+    return m_windows[slot(Window::Web)];
 }
