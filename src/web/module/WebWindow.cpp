@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWebEngineView>
 
 namespace {
@@ -81,6 +80,7 @@ WebWindow::WebWindow(const WebHandOver &handOver, QWidget *parent)
 
     if (!handOver.greaturl.isEmpty())
         openAddress(handOver.greaturl);
+    m_address->setFocus();
 }
 
 PictureButton *WebWindow::addPicture(const QString &name, int x, const QString &tooltip)
@@ -134,6 +134,34 @@ void WebWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitToWidth();
+    fitFrame();
+}
+
+void WebWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitFrame();
+}
+
+bool WebWindow::event(QEvent *event)
+{
+    // The window manager activates a new window once it has framed it.
+    if (event->type() == QEvent::WindowActivate)
+        fitFrame();
+    return QWidget::event(event);
+}
+
+void WebWindow::fitFrame()
+{
+    // The window manager tells the frame some time after the window is shown, by moving it into
+    // its frame; then the outer size is made right, once.
+    if (m_framed || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    m_framed = true;
+    placeOnScreen();
 }
 
 void WebWindow::fitToWidth()
@@ -154,8 +182,6 @@ void WebWindow::showEvent(QShowEvent *event)
         return;
     m_placed = true;
     placeOnScreen();
-    // The frame is known once the window manager has framed the window.
-    QTimer::singleShot(0, this, &WebWindow::placeOnScreen);
 }
 
 void WebWindow::placeOnScreen()

@@ -33,7 +33,9 @@ public:
     void openAddress(const QString &address);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -42,6 +44,7 @@ private:
     PictureButton *addPicture(const QString &name, int x, const QString &tooltip);
     void pageUrlChanged(const QUrl &url);
     void fitToWidth();
+    void fitFrame();
     void placeOnScreen();
 
     QFrame *m_band = nullptr;
@@ -50,4 +53,5 @@ private:
     // The address last asked for: while the page is on it, the box keeps the text as typed.
     QUrl m_requested;
     bool m_placed = false;
+    bool m_framed = false;
 };
