@@ -11,6 +11,7 @@
 #include "browse/StadiumWindow.h"
 #include "browse/TeamsWindow.h"
 #include "calendar/TodayMatchesWindow.h"
+#include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
 #include "game/GameOptionsWindow.h"
@@ -264,7 +265,8 @@ QWidget *WindowDirector::create(Window window)
                                 QStringLiteral("The web window cannot open.\n") + module.error());
             return nullptr;
         }
-        return module.value()->createWindow(m_handOver.web, &m_mainWindow);
+        return module.value()->createWindow(m_handOver.web, WebSites::network(AppSettings()),
+                                            &m_mainWindow);
     }
     }
     Q_UNREACHABLE();

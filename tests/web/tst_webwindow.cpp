@@ -115,6 +115,8 @@ void tst_WebWindow::initTestCase()
     QVERIFY(m_dir.isValid());
     SettingsStore::setSharedFile(m_dir.filePath(QStringLiteral("settings.conf")));
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    // The network's first site moved to the test's server: the list reads the program's settings.
+    QVERIFY(AppSettings().save(Setting::Site1, local(QStringLiteral("/brindlenet.html"))));
     WebModule::setPath(QStringLiteral(CALVENTO_WEB_MODULE));
     // What the program links, the test links: WebEngine comes with the module only.
     QVERIFY(!webEngineLoaded());
@@ -272,6 +274,7 @@ void tst_WebWindow::pickingASiteGoesThere_data()
     QTest::newRow("el mundo") << "siteList2" << 3 << "www.elmundo.es/eurocopa/2004/";
     QTest::newRow("calvento forums")
         << "siteList1" << 6 << "forums.brindlenet.example/index.php?board=7";
+    QTest::newRow("brindlenet, from the settings") << "siteList1" << 0 << "/brindlenet.html";
 }
 
 // Catches the box showing a completed or changed address instead of the table's, the list
@@ -281,6 +284,9 @@ void tst_WebWindow::pickingASiteGoesThere()
     QFETCH(QString, list);
     QFETCH(int, entry);
     QFETCH(QString, address);
+    const bool local = address.startsWith(u'/');
+    if (local)
+        address = this->local(address);
     QWidget *window = open();
     QVERIFY(window);
     auto *view = window->findChild<QWidget *>(QStringLiteral("browser"));
@@ -297,6 +303,8 @@ void tst_WebWindow::pickingASiteGoesThere()
     QTRY_COMPARE_WITH_TIMEOUT(urlOf(view), QUrl(QStringLiteral("http://") + address), 20000);
     QCOMPARE(box->text(), address);
     QCOMPARE(sites->currentText(), sites->itemText(entry));
+    if (local)
+        QTRY_COMPARE_WITH_TIMEOUT(titleOf(view), QStringLiteral("/brindlenet.html"), 20000);
 }
 
 // Catches Enter ignored, the scheme not completed, the box rewritten with the full URL, and

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/module/WebWindow.h"
 
-#include "core/AppSettings.h"
 #include "core/HandOver.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
@@ -28,7 +27,7 @@ bool samePage(const QUrl &a, const QUrl &b)
 
 } // namespace
 
-WebWindow::WebWindow(const WebHandOver &handOver, QWidget *parent)
+WebWindow::WebWindow(const WebHandOver &handOver, const QList<WebSite> &network, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -52,8 +51,7 @@ WebWindow::WebWindow(const WebHandOver &handOver, QWidget *parent)
         addPicture(QStringLiteral("forward"), 48, QStringLiteral("Go forward"));
     PictureButton *stop = addPicture(QStringLiteral("stop"), 80, QStringLiteral("Stop"));
 
-    addSiteList(QStringLiteral("siteList1"), QStringLiteral("Brindlenet Websites"), 152,
-                WebSites::network(AppSettings()));
+    addSiteList(QStringLiteral("siteList1"), QStringLiteral("Brindlenet Websites"), 152, network);
     addSiteList(QStringLiteral("siteList2"), QStringLiteral("Euro Websites"), 368,
                 WebSites::euro());
 

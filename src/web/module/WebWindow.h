@@ -27,7 +27,8 @@ public:
     static constexpr int kWidthMargin = 23;
     static constexpr int kHeightMargin = 120;
 
-    WebWindow(const WebHandOver &handOver, QWidget *parent = nullptr);
+    WebWindow(const WebHandOver &handOver, const QList<WebSite> &network,
+              QWidget *parent = nullptr);
 
     // Goes to address, shown in the box exactly as given; a missing scheme is completed.
     void openAddress(const QString &address);

@@ -5,11 +5,12 @@
 
 #include <unistd.h>
 
-QWidget *WebWindowPlugin::createWindow(const WebHandOver &handOver, QWidget *parent)
+QWidget *WebWindowPlugin::createWindow(const WebHandOver &handOver, const QList<WebSite> &network,
+                                       QWidget *parent)
 {
     // Chromium refuses to start its sandbox as root; read when the first page is made, which is
     // the window's view below.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    return new WebWindow(handOver, parent);
+    return new WebWindow(handOver, network, parent);
 }

@@ -15,5 +15,6 @@ class WebWindowPlugin
     Q_INTERFACES(WebWindowFactory)
 
 public:
-    QWidget *createWindow(const WebHandOver &handOver, QWidget *parent) override;
+    QWidget *createWindow(const WebHandOver &handOver, const QList<WebSite> &network,
+                          QWidget *parent) override;
 };
