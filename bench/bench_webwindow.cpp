@@ -129,10 +129,15 @@ class bench_WebWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void firstOpening();
+
+private:
+    double m_median = 0; // milliseconds
 };
 
-void bench_WebWindow::firstOpening()
+// Measured here: a test function that sets a benchmark result is run more than once.
+void bench_WebWindow::initTestCase()
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -153,11 +158,15 @@ void bench_WebWindow::firstOpening()
         QVERIFY(ok);
     }
     std::sort(samples.begin(), samples.end());
-    const double median = samples.at(samples.size() / 2) / 1000.0;
+    m_median = samples.at(samples.size() / 2) / 1000.0;
     qInfo("first opening of the web window, click to first page paint: median %.1f ms "
           "(fastest %.1f, slowest %.1f, %d runs)",
-          median, samples.first() / 1000.0, samples.last() / 1000.0, int(samples.size()));
-    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+          m_median, samples.first() / 1000.0, samples.last() / 1000.0, int(samples.size()));
+}
+
+void bench_WebWindow::firstOpening()
+{
+    QTest::setBenchmarkResult(m_median, QTest::WalltimeMilliseconds);
 }
 
 int main(int argc, char *argv[])
