@@ -404,6 +404,16 @@ void tst_WebWindow::secondRequestBringsTheSameWindow()
     QVERIFY(m_messages.isEmpty());
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// Chromium, inside WebEngine and not built with the sanitizer, frees some objects through a
+// base class of another size; that is its own affair. ASAN_OPTIONS given at run time still add
+// to this.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 int main(int argc, char *argv[])
 {
     // As the program's main() does: WebEngine comes in later, with its module.
