@@ -151,8 +151,8 @@ bool WebWindow::event(QEvent *event)
 
 void WebWindow::fitFrame()
 {
-    // The window manager tells the frame some time after the window is shown, by moving it into
-    // its frame; then the outer size is made right, once.
+    // The window manager frames the window some time after it is shown; at the first move,
+    // resize or activation that finds a frame, the outer size is made right, once.
     if (m_framed || !isVisible())
         return;
     const QSize frame = frameGeometry().size() - size();
