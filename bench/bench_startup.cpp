@@ -5,6 +5,11 @@
 // 2 MB and of 8 MB of machine registry that does not hold the game, so every byte is looked
 // through. Each sample is a whole process, from its start to the first paint of its window. Run
 // under offscreen or Xvfb.
+//
+// The built program itself is timed too, with its resident memory half a second after the
+// first paint, through a preloaded hook (FirstPaintHook.cpp); given an older build's executable
+// in CALVENTO_BENCH_BASE, that one takes its turns beside it, so that a change is weighed
+// against the program before it in the same run.
 #include "WinePrefixWriter.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
@@ -67,8 +72,11 @@ bool isMainWindow(const QByteArray &mode)
 
 int runChild(int argc, char *argv[], const QByteArray &mode)
 {
-    if (isMainWindow(mode))
-        AppFonts::startLoading(); // as the program's main() does
+    if (isMainWindow(mode)) {
+        // As the program's main() does.
+        AppFonts::startLoading();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     QApplication app(argc, argv);
     ReportFirstPaint watcher;
     if (isMainWindow(mode)) {
@@ -106,13 +114,18 @@ private Q_SLOTS:
     void mainWindowWithWine8MB();
     void emptyWindow();
     void emptyWindowWithSongPlayer();
+    void program();
+    void baseProgram();
     void cleanupTestCase();
 
 private:
     qint64 start(const char *mode);
     void report(const char *mode);
     QTemporaryDir m_home;
-    QMap<QByteArray, double> m_medians; // milliseconds
+    QMap<QByteArray, double> m_medians;    // milliseconds
+    QMap<QByteArray, qint64> m_residentKb; // medians, of the programs
+    QMap<QByteArray, qint64> m_lastResidentKb;
+    QString m_base;
 };
 
 void bench_Startup::initTestCase()
@@ -122,22 +135,35 @@ void bench_Startup::initTestCase()
         QVERIFY(WinePrefixWriter::write(m_home.filePath(QStringLiteral("wine%1").arg(megabytes)),
                                         megabytes << 20, WinePrefixWriter::GameKey::None));
     }
+    m_base = qEnvironmentVariable("CALVENTO_BENCH_BASE");
     // The first start writes the region file; what is measured is every start after it.
     start("main");
+    start("program");
+    if (!m_base.isEmpty())
+        start("base");
     // The cases take turns, start by start, so that a change in the machine's load while the
     // benchmark runs weighs on all of them alike instead of on whichever ran at that moment.
     // The order rotates, so no case always follows the same one, and each start waits for the
     // display server and the system to finish with the process before it.
-    const QByteArray modes[] = {"main", "main-wine2", "main-wine8", "empty", "media"};
-    const int count = int(std::size(modes));
+    QList<QByteArray> modes = {"main", "main-wine2", "main-wine8", "empty", "media", "program"};
+    if (!m_base.isEmpty())
+        modes.append("base");
+    const int count = int(modes.size());
     const int runs = qMax(25, qEnvironmentVariableIntValue("CALVENTO_BENCH_RUNS"));
     QMap<QByteArray, QList<qint64>> samples;
+    QMap<QByteArray, QList<qint64>> resident;
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < count; ++k) {
             const QByteArray &mode = modes[(i + k) % count];
             QThread::msleep(100);
             samples[mode].append(start(mode.constData()));
+            if (m_lastResidentKb.contains(mode))
+                resident[mode].append(m_lastResidentKb.value(mode));
         }
+    }
+    for (auto it = resident.begin(); it != resident.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        m_residentKb[it.key()] = it->at(it->size() / 2);
     }
     for (const QByteArray &mode : modes) {
         QList<qint64> &times = samples[mode];
@@ -157,20 +183,29 @@ qint64 bench_Startup::start(const char *modeName)
     env.insert(QStringLiteral("WINEPREFIX"),
                m_home.filePath(dash < 0 ? QStringLiteral("wine")
                                         : QString::fromLatin1(mode.mid(dash + 1))));
+    const bool program = mode == "program" || mode == "base";
+    if (program)
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CALVENTO_FIRSTPAINT_HOOK));
     env.insert(QString::fromLatin1(kStartVariable), QString::number(monotonicNanos()));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), QString::fromLatin1(mode)});
+    if (program)
+        child.start(mode == "base" ? m_base : QStringLiteral(CALVENTO_PROGRAM), {});
+    else
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QString::fromLatin1(mode)});
     if (!child.waitForFinished(30000) || child.exitCode() != 0) {
         child.kill();
         child.waitForFinished();
         qFatal("the %s start did not finish", modeName);
     }
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
     bool ok = false;
-    const qint64 micros = child.readAllStandardOutput().trimmed().toLongLong(&ok);
+    const qint64 micros = lines.value(0).trimmed().toLongLong(&ok);
     if (!ok)
         qFatal("the %s start reported no time", modeName);
+    if (program)
+        m_lastResidentKb[mode] = lines.value(1).trimmed().toLongLong();
     return micros;
 }
 
@@ -199,6 +234,18 @@ void bench_Startup::emptyWindowWithSongPlayer()
     report("media");
 }
 
+void bench_Startup::program()
+{
+    report("program");
+}
+
+void bench_Startup::baseProgram()
+{
+    if (m_base.isEmpty())
+        QSKIP("CALVENTO_BENCH_BASE names no older executable");
+    report("base");
+}
+
 void bench_Startup::report(const char *mode)
 {
     QTest::setBenchmarkResult(m_medians.value(mode), QTest::WalltimeMilliseconds);
@@ -215,6 +262,12 @@ void bench_Startup::cleanupTestCase()
     qInfo("median start-up to first paint: main window %.1f ms, empty window %.1f ms (ratio %.2f, "
           "aim <= 1.5); a song player adds %.1f ms to the empty window",
           mainMs, emptyMs, emptyMs > 0 ? mainMs / emptyMs : 0.0, mediaMs - emptyMs);
+    qInfo("the program: %.1f ms to first paint, %lld kB resident", m_medians.value("program"),
+          (long long)m_residentKb.value("program"));
+    if (!m_base.isEmpty()) {
+        qInfo("the older program %s: %.1f ms to first paint, %lld kB resident", qPrintable(m_base),
+              m_medians.value("base"), (long long)m_residentKb.value("base"));
+    }
 }
 
 int main(int argc, char *argv[])

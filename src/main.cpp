@@ -8,6 +8,9 @@
 int main(int argc, char *argv[])
 {
     AppFonts::startLoading();
+    // The web window's module brings Qt WebEngine in after the application exists; WebEngine
+    // shares its OpenGL contexts, which can only be asked for before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvento 2004"));
     QApplication::setQuitOnLastWindowClosed(true);

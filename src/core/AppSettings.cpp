@@ -53,6 +53,23 @@ const SettingName &AppSettings::name(Setting setting)
          {QStringLiteral("Links"), QStringLiteral("Banner5"), QStringLiteral("http://www.brindlefiles.example/")}},
         {Setting::Banner6,
          {QStringLiteral("Links"), QStringLiteral("Banner6"), QStringLiteral("http://larkspur.brindlenet.example/")}},
+        {Setting::Site1,
+         {QStringLiteral("Links"), QStringLiteral("Site1"), QStringLiteral("www.brindlenet.example")}},
+        {Setting::Site2,
+         {QStringLiteral("Links"), QStringLiteral("Site2"), QStringLiteral("www.brindlefiles.example")}},
+        // The same page as StartPage.
+        {Setting::Site3,
+         {QStringLiteral("Links"), QStringLiteral("Site3"), QStringLiteral("larkspur.brindlenet.example")}},
+        {Setting::Site4,
+         {QStringLiteral("Links"), QStringLiteral("Site4"), QStringLiteral("www.brindlenet.example/kickoff")}},
+        {Setting::Site5,
+         {QStringLiteral("Links"), QStringLiteral("Site5"), QStringLiteral("www.brindlenet.example/touchline")}},
+        {Setting::Site6,
+         {QStringLiteral("Links"), QStringLiteral("Site6"), QStringLiteral("forums.brindlenet.example")}},
+        // The program's own board of the forums.
+        {Setting::Site7,
+         {QStringLiteral("Links"), QStringLiteral("Site7"),
+          QStringLiteral("forums.brindlenet.example/index.php?board=7")}},
     };
     return *table.find(setting);
 }

@@ -42,6 +42,15 @@ enum class Setting {
     Banner4,
     Banner5,
     Banner6,
+    // The web window's list of the network's sites, in the list's order: host and path without
+    // a scheme, as the address box shows them.
+    Site1,           // Links Site1 .. Site7
+    Site2,
+    Site3,
+    Site4,
+    Site5,
+    Site6,
+    Site7,
 };
 
 struct SettingName

@@ -146,7 +146,6 @@ void MainWindow::buildControls()
         const char *tooltip;
         const char *caption;
     };
-    // The other windows are not built yet; their pictures wait for them.
     const Menu menu[] = {
         {"menu-schedule.png", 88, 88, "Schedule", "Schedule"},
         {"menu-teams.png", 144, 88, "Teams", "Teams"},
@@ -187,6 +186,11 @@ void MainWindow::buildControls()
         else if (qstrcmp(m.tooltip, "Euro 2004 Stuff") == 0)
             connect(image, &PictureButton::clicked, this,
                     [this] { m_director.open(WindowDirector::Window::Memorabilia); });
+        else if (qstrcmp(m.tooltip, "Web Sites") == 0)
+            connect(image, &PictureButton::clicked, this, [this] {
+                m_handOver.web.greaturl = AppSettings().get(Setting::StartPage);
+                m_director.open(WindowDirector::Window::Web);
+            });
     }
 
     PictureButton *credits = addSmallPicture(QStringLiteral("credits.png"), 128, 51,

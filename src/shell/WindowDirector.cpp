@@ -11,6 +11,7 @@
 #include "browse/StadiumWindow.h"
 #include "browse/TeamsWindow.h"
 #include "calendar/TodayMatchesWindow.h"
+#include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
 #include "game/GameOptionsWindow.h"
@@ -20,7 +21,10 @@
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
+#include "ui/MessageBox.h"
 #include "web/LinkBannerWindow.h"
+#include "web/WebModule.h"
+#include "web/WebWindowFactory.h"
 
 #include <QImage>
 #include <QScopeGuard>
@@ -83,6 +87,8 @@ constexpr Route kRoutes[] = {
     {Window::GameOptions,     WhenOpen::BroughtToFront, Banner::Left,    true},
     // Another fixture's game image shows that fixture; a game already started runs on.
     {Window::GameLauncher,    WhenOpen::Replaced,       Banner::Left,    false},
+    // An open browser stays on the page the user went to.
+    {Window::Web,             WhenOpen::BroughtToFront, Banner::Left,    false},
 };
 // clang-format on
 static_assert(std::size(kRoutes) == WindowDirector::kWindowCount, "a route for every window");
@@ -184,6 +190,8 @@ void WindowDirector::open(Window window)
         }
     }
     current = create(window);
+    if (!current)
+        return;
     current->show();
     if (route.whenOpen == WhenOpen::Replaced) {
         current->raise();
@@ -260,6 +268,16 @@ QWidget *WindowDirector::create(Window window)
         connect(launcher, &GameLauncherWindow::musicResumeRequested, this,
                 &WindowDirector::musicResumeRequested);
         return launcher;
+    }
+    case Window::Web: {
+        const Result<WebWindowFactory *> module = WebModule::load(WebModule::path());
+        if (!module) {
+            MessageBox::warning(&m_mainWindow,
+                                QStringLiteral("The web window cannot open.\n") + module.error());
+            return nullptr;
+        }
+        return module.value()->createWindow(m_handOver.web, WebSites::network(AppSettings()),
+                                            &m_mainWindow);
     }
     }
     Q_UNREACHABLE();
@@ -409,4 +427,9 @@ GameOptionsWindow *WindowDirector::gameOptionsWindow() const
 GameLauncherWindow *WindowDirector::gameLauncherWindow() const
 {
     return qobject_cast<GameLauncherWindow *>(m_windows[slot(Window::GameLauncher)]);
+}
+
+QWidget *WindowDirector::webWindow() const
+{
+    return m_windows[slot(Window::Web)];
 }

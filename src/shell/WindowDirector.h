@@ -56,16 +56,18 @@ public:
         Memorabilia,
         GameOptions,
         GameLauncher,
+        Web,
     };
     // Every window above, the last one counted: the size of the slot table.
-    static constexpr std::size_t kWindowCount = std::size_t(Window::GameLauncher) + 1;
+    static constexpr std::size_t kWindowCount = std::size_t(Window::Web) + 1;
 
     // mainBackground is the main window's current picture (skin or built-in), read at each
     // opening by the windows that share it.
     WindowDirector(HandOver &handOver, QWidget &mainWindow, const QImage &mainBackground);
     ~WindowDirector() override;
 
-    // Opens the window, or treats the open one as its route says.
+    // Opens the window, or treats the open one as its route says. The web window's module is
+    // loaded on its first opening; when it cannot be, the user is told why and nothing opens.
     void open(Window window);
     // Closes the window at once, with what it owns.
     void close(Window window);
@@ -87,6 +89,9 @@ public:
     MemorabiliaWindow *memorabiliaWindow() const;
     GameOptionsWindow *gameOptionsWindow() const;
     GameLauncherWindow *gameLauncherWindow() const;
+
+    // Its class lives in the web window's module.
+    QWidget *webWindow() const;
 
 Q_SIGNALS:
     // The game launcher's requests to the main window's music.

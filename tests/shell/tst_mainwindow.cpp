@@ -21,6 +21,7 @@
 #include "ui/RegionFile.h"
 #include "ui/SharedArt.h"
 #include "web/LinkBannerWindow.h"
+#include "web/WebModule.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -113,7 +114,7 @@ private Q_SLOTS:
     void noWinePrefixGivesEmptyGamePath();
     void regionFileWrittenOnceAndReused();
     void creditsOpensHelpText();
-    void menuImagesOpenNothingYet();
+    void webSitesAsksForTheStartPage();
     void stadiumsOpensTheMapAndSendsTheBannerAway();
     void teamsOpensTheTeamsWindow();
     void browserImagesOpenTheirWindows_data();
@@ -612,9 +613,18 @@ void tst_MainWindow::creditsOpensHelpText()
     QCOMPARE(window->findChildren<HelpTextWindow *>().size(), 1);
 }
 
-// Pictures whose windows do not exist yet respond with nothing: no window, no setting.
-void tst_MainWindow::menuImagesOpenNothingYet()
+// "Web Sites" hands the start page to the web window's module; with no module there, the user
+// is told which file is missing, no window opens and no setting is written.
+void tst_MainWindow::webSitesAsksForTheStartPage()
 {
+    const QString missing = m_dir->filePath(QStringLiteral("plugins/calvento_web.so"));
+    WebModule::setPath(missing);
+    QStringList messages;
+    MessageBox::setScript([&](MessageBox::Kind, const QString &, const QString &text) {
+        messages.append(text);
+        return MessageBox::Answer::Ok;
+    });
+    saveSetting(Setting::StartPage, QStringLiteral("larkspur.brindlenet.example/euro"));
     const auto window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -624,14 +634,19 @@ void tst_MainWindow::menuImagesOpenNothingYet()
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray settingsBefore = settings.readAll();
     settings.close();
-    for (const char *name : {"menu:Web Sites"}) {
-        auto *image = window->findChild<QLabel *>(QString::fromLatin1(name));
-        QVERIFY2(image, name);
-        QTest::mouseClick(image, Qt::LeftButton);
-    }
+
+    auto *image = window->findChild<QLabel *>(QStringLiteral("menu:Web Sites"));
+    QVERIFY(image);
+    QTest::mouseClick(image, Qt::LeftButton);
+    QCOMPARE(m_handOver.web.greaturl, QStringLiteral("larkspur.brindlenet.example/euro"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(missing), qPrintable(messages.first()));
+    QVERIFY(!window->director().webWindow());
     QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), settingsBefore);
+    MessageBox::setScript({});
+    WebModule::setPath({});
 }
 
 // Catches the map opened under the banner, or the banner renewed over it.

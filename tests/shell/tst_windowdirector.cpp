@@ -14,6 +14,7 @@
 #include "browse/StadiumWindow.h"
 #include "browse/TeamsWindow.h"
 #include "calendar/TodayMatchesWindow.h"
+#include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
 #include "game/GameOptionsWindow.h"
@@ -28,6 +29,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "web/LinkBannerWindow.h"
+#include "web/WebModule.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +101,8 @@ QWidget *windowOf(const WindowDirector &director, Window window)
         return director.gameOptionsWindow();
     case Window::GameLauncher:
         return director.gameLauncherWindow();
+    case Window::Web:
+        return director.webWindow();
     }
     return nullptr;
 }
@@ -132,6 +136,7 @@ private Q_SLOTS:
     void mapSpotsPlaceAndReplaceTheStadiumWindow();
     void bannerAwayWhileTheMapIsOpen_data();
     void bannerAwayWhileTheMapIsOpen();
+    void webWindowWithoutItsModuleSaysWhy();
 
 private:
     std::unique_ptr<StageFolder> m_folder;
@@ -632,6 +637,24 @@ void tst_WindowDirector::bannerAwayWhileTheMapIsOpen()
     QVERIFY(!m_director->stadiumMapWindow());
     QVERIFY(!m_director->stadiumWindow());
     QVERIFY(m_director->linkBanner() && m_director->linkBanner()->isVisible());
+}
+
+// The web window's module missing: each request tells the user which file and why, and leaves
+// no half-made window behind.
+void tst_WindowDirector::webWindowWithoutItsModuleSaysWhy()
+{
+    const QString missing = AppPaths::current().root() + QStringLiteral("/plugins/calvento_web.so");
+    WebModule::setPath(missing);
+    m_handOver.web.greaturl = QStringLiteral("larkspur.brindlenet.example");
+    m_director->open(Window::Web);
+    m_director->open(Window::Web);
+    WebModule::setPath({});
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY2(m_messages.first().contains(missing), qPrintable(m_messages.first()));
+    QVERIFY(!m_director->webWindow());
+    const QList<QWidget *> children = m_main->findChildren<QWidget *>();
+    QVERIFY(std::none_of(children.begin(), children.end(),
+                         [](QWidget *w) { return w->isWindow() && w->isVisible(); }));
 }
 
 QTEST_MAIN(tst_WindowDirector)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The link banner's strip and its six banners, and the frames of the main window's banner
-// animation (tools/make_art.sh assembles them into a GIF).
+// The link banner's strip and its six banners, the web window's back, forward and stop
+// pictures, and the frames of the main window's banner animation (tools/make_art.sh assembles
+// them into a GIF).
 #include "Art.h"
 #include "Draw.h"
 
@@ -375,6 +376,58 @@ QImage euroFrame(double t)
     return img;
 }
 
+// The web window's 28 x 28 pictures: a glossy disc with a white sign, in the colours of the
+// program's other round pictures (the close image, the icon).
+void navDisc(QPainter &p, const QColor &light, const QColor &dark)
+{
+    QRadialGradient g(QPointF(10, 8), 20);
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    p.setPen(QPen(dark.darker(180), 1.2));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(14, 14), 12.6, 12.6);
+    QLinearGradient sheen(0, 2, 0, 14);
+    sheen.setColorAt(0, QColor(255, 255, 255, 120));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sheen);
+    p.drawEllipse(QRectF(6, 2.8, 16, 10));
+}
+
+void navArrow(QPainter &p, bool forward)
+{
+    navDisc(p, QColor(110, 200, 120), QColor(10, 110, 52));
+    QPainterPath arrow;
+    arrow.moveTo(7, 14);
+    arrow.lineTo(14, 7);
+    arrow.lineTo(14, 11);
+    arrow.lineTo(21, 11);
+    arrow.lineTo(21, 17);
+    arrow.lineTo(14, 17);
+    arrow.lineTo(14, 21);
+    arrow.closeSubpath();
+    if (forward) {
+        QTransform mirror;
+        mirror.translate(28, 0);
+        mirror.scale(-1, 1);
+        arrow = mirror.map(arrow);
+    }
+    p.setPen(QPen(QColor(10, 60, 30), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(arrow);
+}
+
+void navStop(QPainter &p)
+{
+    navDisc(p, QColor(250, 110, 100), QColor(160, 14, 24));
+    p.setPen(QPen(QColor(90, 8, 14), 1.0));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(QRectF(8.5, 8.5, 11, 11), 1.5, 1.5);
+    p.setPen(QPen(QColor(180, 20, 30), 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11.2, 11.2), QPointF(16.8, 16.8));
+    p.drawLine(QPointF(16.8, 11.2), QPointF(11.2, 16.8));
+}
+
 } // namespace
 
 bool makeWebArt(const QDir &root, const QDir &frames)
@@ -411,6 +464,17 @@ bool makeWebArt(const QDir &root, const QDir &frames)
     };
     for (int i = 0; i < 6; ++i)
         ok &= save(banner(banners[i]), out(QStringLiteral("banner%1.png").arg(i + 1)));
+
+    // The web window's pictures go with its module.
+    root.mkpath(QStringLiteral("src/web/module/art"));
+    auto module = [&](const char *name) {
+        return root.filePath(QStringLiteral("src/web/module/art/") + QLatin1String(name));
+    };
+    ok &= save(supersampled(28, 28, 8, [](QPainter &p) { navArrow(p, false); }),
+               module("back.png"));
+    ok &= save(supersampled(28, 28, 8, [](QPainter &p) { navArrow(p, true); }),
+               module("forward.png"));
+    ok &= save(supersampled(28, 28, 8, navStop), module("stop.png"));
 
     constexpr int Frames = 36;
     for (int i = 0; i < Frames; ++i) {
