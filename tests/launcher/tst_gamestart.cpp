@@ -26,7 +26,7 @@ bool touch(const QString &path, bool executable)
 GameCommandLine someFixture()
 {
     GameLauncherHandOver handOver{QStringLiteral("Portugal"), QStringLiteral("Greece"),
-                                  QStringLiteral("Dragao"), QStringLiteral("17")};
+                                  QStringLiteral("Dragao"), QStringLiteral("17"), QString()};
     return GameCommandLine(handOver, GameSide::Home, 0, 0, GameOptions());
 }
 
