@@ -9,10 +9,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "launcher/Pidfd.h"
 #include <cerrno>
 #include <cstring>
 #include <signal.h>
-#include "launcher/Pidfd.h"
 #include <unistd.h>
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QProcess>
 #include <QSocketNotifier>
 
+#include "launcher/Pidfd.h"
 #include <cerrno>
 #include <cstring>
-#include "launcher/Pidfd.h"
 #include <unistd.h>
 
 GameSession::GameSession(QObject *parent)

@@ -470,8 +470,8 @@ bool makeWebArt(const QDir &root, const QDir &frames)
     auto module = [&](const char *name) {
         return root.filePath(QStringLiteral("src/web/module/art/") + QLatin1String(name));
     };
-    ok &= save(supersampled(28, 28, 8, [](QPainter &p) { navArrow(p, false); }),
-               module("back.png"));
+    ok &=
+        save(supersampled(28, 28, 8, [](QPainter &p) { navArrow(p, false); }), module("back.png"));
     ok &= save(supersampled(28, 28, 8, [](QPainter &p) { navArrow(p, true); }),
                module("forward.png"));
     ok &= save(supersampled(28, 28, 8, navStop), module("stop.png"));
