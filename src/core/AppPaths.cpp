@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -27,21 +28,61 @@ QString caseInsensitiveEntry(const QString &folder, const QString &name)
     return {};
 }
 
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
 } // namespace
 
 AppPaths::AppPaths(QString root)
-    : m_root(std::move(root))
+    : m_root(withoutTrailingSlash(std::move(root)))
+    , m_userRoot(m_root)
 {
-    while (m_root.size() > 1 && m_root.endsWith(u'/'))
-        m_root.chop(1);
+}
+
+AppPaths::AppPaths(QString shippedRoot, QString userRoot)
+    : m_root(withoutTrailingSlash(std::move(shippedRoot)))
+    , m_userRoot(withoutTrailingSlash(std::move(userRoot)))
+{
 }
 
 const AppPaths &AppPaths::current()
 {
     std::optional<AppPaths> &paths = currentPaths();
-    if (!paths)
-        paths.emplace(QCoreApplication::applicationDirPath());
+    if (!paths) {
+        paths.emplace(forExecutableFolder(QCoreApplication::applicationDirPath()));
+        // Made on first start: outline caches are saved straight into it.
+        if (paths->userRoot() != paths->root())
+            QDir().mkpath(paths->userRoot());
+    }
     return *paths;
+}
+
+AppPaths AppPaths::forExecutableFolder(const QString &exeDir)
+{
+    const QString shipped = QDir::cleanPath(exeDir + QStringLiteral("/../share/calvento2004"));
+    if (QFileInfo(shipped).isDir())
+        return AppPaths(shipped, userDataFolder());
+    // The build tree keeps writing beside the executable, as developers expect.
+    return AppPaths(exeDir);
+}
+
+QString AppPaths::userDataFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/calvento2004");
+}
+
+QStringList AppPaths::readRoots() const
+{
+    if (m_userRoot == m_root)
+        return {m_root};
+    return {m_userRoot, m_root};
 }
 
 void AppPaths::setCurrent(const QString &root)
@@ -66,12 +107,40 @@ QString AppPaths::resolve(const QStringList &components) const
         if (!isSafeComponent(component))
             return {};
     }
-    const QString direct = m_root + u'/' + components.join(u'/');
+    if (m_userRoot == m_root)
+        return resolveIn(m_root, components);
+    const QString own = resolveIn(m_userRoot, components);
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shipped = resolveIn(m_root, components);
+    return QFileInfo::exists(shipped) ? shipped : own;
+}
+
+QString AppPaths::writable(const QStringList &components) const
+{
+    for (const QString &component : components) {
+        if (!isSafeComponent(component))
+            return {};
+    }
+    return resolveIn(m_userRoot, components);
+}
+
+QString AppPaths::prepareWritable(const QStringList &components) const
+{
+    const QString path = writable(components);
+    if (!path.isEmpty() && m_userRoot != m_root)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString AppPaths::resolveIn(const QString &root, const QStringList &components)
+{
+    const QString direct = root + u'/' + components.join(u'/');
     if (QFileInfo::exists(direct))
         return direct;
 
     // Walk down, matching each missing component without regard to case.
-    QString path = m_root;
+    QString path = root;
     for (qsizetype i = 0; i < components.size(); ++i) {
         QString next = path + u'/' + components.at(i);
         if (!QFileInfo::exists(next)) {
@@ -91,6 +160,11 @@ QString AppPaths::resolve(const QStringList &components) const
 QString AppPaths::dataFile(const QString &fileName) const
 {
     return resolve({QStringLiteral("data"), fileName});
+}
+
+QString AppPaths::writableDataFile(const QString &fileName) const
+{
+    return prepareWritable({QStringLiteral("data"), fileName});
 }
 
 QString AppPaths::groupFixture(QChar group) const

@@ -3,6 +3,10 @@
 
 #include "core/RecordWriter.h"
 
+#include <QFileInfo>
+
+#include <optional>
+
 namespace {
 
 template<typename T>
@@ -54,12 +58,23 @@ Result<RecordReader> TournamentStorage::open(const QString &fileName) const
         return Result<RecordReader>::failure(
             QStringLiteral("Cannot read %1: not a data file name").arg(fileName));
     }
-    const QString direct = m_paths.root() + QStringLiteral("/data/") + fileName;
-    Result<RecordReader> reader = RecordReader::fromFile(direct);
-    if (reader)
-        return reader;
+    // The user's copy first: results start as the shipped ones until he saves his own.
+    std::optional<Result<RecordReader>> first;
+    for (const QString &root : m_paths.readRoots()) {
+        const QString direct = root + QStringLiteral("/data/") + fileName;
+        if (!QFileInfo::exists(direct))
+            continue;
+        Result<RecordReader> reader = RecordReader::fromFile(direct);
+        if (reader)
+            return reader;
+        if (!first)
+            first.emplace(std::move(reader));
+    }
     const QString found = m_paths.dataFile(fileName);
-    return found == direct ? reader : RecordReader::fromFile(found);
+    Result<RecordReader> reader = RecordReader::fromFile(found);
+    if (!reader && first)
+        return std::move(*first);
+    return reader;
 }
 
 Result<GroupFixture> TournamentStorage::readGroupFixture(QChar group) const
@@ -121,7 +136,7 @@ Result<QList<ScorePair>> TournamentStorage::readResults(const QString &fileName,
 Status TournamentStorage::writeResults(const QString &fileName,
                                        const QList<ScorePair> &results) const
 {
-    const QString path = m_paths.dataFile(fileName);
+    const QString path = m_paths.writableDataFile(fileName);
     if (path.isEmpty()) {
         return Status::failure(
             QStringLiteral("Cannot write %1: not a data file name").arg(fileName));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RegionFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QRect>
 #include <QSaveFile>
@@ -199,6 +201,9 @@ Result<QRegion> RegionFile::load(const QString &path, QSize area)
 
 Status RegionFile::save(const QString &path, const QRegion &region)
 {
+    // The per-user folder is made on the first write.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return Status::failure(QStringLiteral("%1: cannot make its folder").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));

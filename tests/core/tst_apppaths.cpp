@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/AppPaths.h"
 #include "core/Catalogue.h"
+#include "core/TournamentStorage.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,9 +23,20 @@ private Q_SLOTS:
     void unsafeNamesAreRefused();
     void caseInsensitiveFallback();
     void nonAsciiNames();
+    void layoutOfTheExecutable_data();
+    void layoutOfTheExecutable();
+    void readFallsBackToShipped_data();
+    void readFallsBackToShipped();
+    void writeGoesToUserFolderAndIsReadBackFirst();
+    void twoUsersKeepSeparateResults();
+    void unsafeNamesNeverLeaveEitherRoot_data();
+    void unsafeNamesNeverLeaveEitherRoot();
+    void readOnlyShippedFolderIsNeverWritten();
 
 private:
     void touch(const QString &relative);
+    static void touchAt(const QString &path);
+    static QMap<QString, QByteArray> snapshot(const QString &folder);
     QTemporaryDir m_dir;
     std::optional<AppPaths> m_paths;
 };
@@ -131,6 +145,184 @@ void tst_AppPaths::nonAsciiNames()
         m_paths->stadiumFile(QStringLiteral("Faro-Loul\u00e9"), QStringLiteral("texto.txt"));
     QVERIFY(QFile::exists(path));
     QVERIFY(QFile::encodeName(path).contains("Faro-Loul\xc3\xa9"));
+}
+
+void tst_AppPaths::touchAt(const QString &path)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// Every file below folder with a hash of its bytes.
+QMap<QString, QByteArray> tst_AppPaths::snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(path, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+void tst_AppPaths::layoutOfTheExecutable_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed under a prefix") << true;
+    QTest::newRow("build tree") << false;
+}
+
+// Installed, content is read from the prefix and writes go to $XDG_DATA_HOME/calvento2004; the
+// build tree keeps one folder for both.
+void tst_AppPaths::layoutOfTheExecutable()
+{
+    QFETCH(bool, installed);
+    QTemporaryDir prefix;
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    if (installed)
+        QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("share/calvento2004"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const AppPaths paths = AppPaths::forExecutableFolder(bin);
+    if (installed) {
+        QCOMPARE(paths.root(), prefix.filePath(QStringLiteral("share/calvento2004")));
+        QCOMPARE(paths.userRoot(), home.filePath(QStringLiteral("calvento2004")));
+        QCOMPARE(paths.readRoots(), QStringList({paths.userRoot(), paths.root()}));
+    } else {
+        QCOMPARE(paths.root(), bin);
+        QCOMPARE(paths.userRoot(), bin);
+    }
+}
+
+void tst_AppPaths::readFallsBackToShipped_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("results") << QStringLiteral("data/groupa.res");
+    QTest::newRow("region outline") << QStringLiteral("FormShapefr.shp");
+    QTest::newRow("match report") << QStringLiteral("results/Por-Gre-g.html");
+}
+
+// A file only shipped is read from the prefix; once the user has his own, his is read.
+void tst_AppPaths::readFallsBackToShipped()
+{
+    QFETCH(QString, relative);
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    const AppPaths paths(shipped.path(), user.path());
+    const QStringList components = relative.split(u'/');
+
+    QCOMPARE(paths.resolve(components), user.filePath(relative));
+    touchAt(shipped.filePath(relative));
+    QCOMPARE(paths.resolve(components), shipped.filePath(relative));
+    QCOMPARE(paths.writable(components), user.filePath(relative));
+    touchAt(user.filePath(relative));
+    QCOMPARE(paths.resolve(components), user.filePath(relative));
+}
+
+void tst_AppPaths::writeGoesToUserFolderAndIsReadBackFirst()
+{
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    const QString name = TournamentStorage::groupResultsName(u'a');
+    const QList<ScorePair> shippedScores(6, ScorePair::unplayed());
+    QVERIFY(QDir(shipped.path()).mkdir(QStringLiteral("data")));
+    QVERIFY(TournamentStorage(AppPaths(shipped.path())).writeResults(name, shippedScores));
+
+    // The user folder does not exist yet: the first write makes it.
+    const QString userRoot = user.filePath(QStringLiteral("calvento2004"));
+    const TournamentStorage storage{AppPaths(shipped.path(), userRoot)};
+    QCOMPARE(storage.readResults(name, 6).value(), shippedScores);
+
+    QList<ScorePair> played = shippedScores;
+    played[0] = {QStringLiteral("1"), QStringLiteral("2")};
+    QVERIFY(storage.writeResults(name, played));
+    QVERIFY(QFile::exists(userRoot + QStringLiteral("/data/") + name));
+    QCOMPARE(storage.readResults(name, 6).value(), played);
+    QCOMPARE(TournamentStorage(AppPaths(shipped.path())).readResults(name, 6).value(),
+             shippedScores);
+}
+
+// Two users of one installed copy, told apart by XDG_DATA_HOME.
+void tst_AppPaths::twoUsersKeepSeparateResults()
+{
+    QTemporaryDir prefix;
+    QTemporaryDir homeA;
+    QTemporaryDir homeB;
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    const QString shipped = prefix.filePath(QStringLiteral("share/calvento2004"));
+    QVERIFY(QDir().mkpath(shipped + QStringLiteral("/data")));
+    const QString name = TournamentStorage::stageResultsName(Stage::Final);
+    QVERIFY(TournamentStorage(AppPaths(shipped)).resetResults(name, 1));
+
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(homeA.path()));
+    const TournamentStorage userA{AppPaths::forExecutableFolder(bin)};
+    qputenv("XDG_DATA_HOME", QFile::encodeName(homeB.path()));
+    const TournamentStorage userB{AppPaths::forExecutableFolder(bin)};
+
+    const QList<ScorePair> scoreA{{QStringLiteral("1"), QStringLiteral("0")}};
+    const QList<ScorePair> scoreB{{QStringLiteral("0"), QStringLiteral("3")}};
+    QVERIFY(userA.writeResults(name, scoreA));
+    QCOMPARE(userB.readResults(name, 1).value(), QList<ScorePair>{ScorePair::unplayed()});
+    QVERIFY(userB.writeResults(name, scoreB));
+    QCOMPARE(userA.readResults(name, 1).value(), scoreA);
+    QCOMPARE(userB.readResults(name, 1).value(), scoreB);
+    QVERIFY(QFile::exists(homeA.filePath(QStringLiteral("calvento2004/data/")) + name));
+    QVERIFY(QFile::exists(homeB.filePath(QStringLiteral("calvento2004/data/")) + name));
+}
+
+void tst_AppPaths::unsafeNamesNeverLeaveEitherRoot_data()
+{
+    unsafeNamesAreRefused_data();
+}
+
+void tst_AppPaths::unsafeNamesNeverLeaveEitherRoot()
+{
+    QFETCH(QString, name);
+    QTemporaryDir outer;
+    const QString shipped = outer.filePath(QStringLiteral("shipped"));
+    const QString user = outer.filePath(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(shipped));
+    const AppPaths paths(shipped, user);
+    QVERIFY(paths.writable({QStringLiteral("data"), name}).isEmpty());
+    QVERIFY(paths.resolve({QStringLiteral("data"), name}).isEmpty());
+    QVERIFY(!TournamentStorage(paths).writeResults(name, {ScorePair::unplayed()}));
+    QVERIFY(!TournamentStorage(paths).readResults(name, 1));
+    QCOMPARE(QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("shipped")});
+    QVERIFY(snapshot(shipped).isEmpty());
+}
+
+// Installed content belongs to root; nothing the program does may change it.
+void tst_AppPaths::readOnlyShippedFolderIsNeverWritten()
+{
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    const QStringList names = TournamentStorage::groupResultNames();
+    QVERIFY(QDir(shipped.path()).mkdir(QStringLiteral("data")));
+    for (const QString &name : names)
+        QVERIFY(TournamentStorage(AppPaths(shipped.path())).resetResults(name, 6));
+    touchAt(shipped.filePath(QStringLiteral("FormShapefr.shp")));
+    QVERIFY(QFile::setPermissions(shipped.filePath(QStringLiteral("data")),
+                                  QFile::ReadOwner | QFile::ExeOwner));
+    const QMap<QString, QByteArray> before = snapshot(shipped.path());
+
+    const AppPaths paths(shipped.path(), user.path());
+    const TournamentStorage storage(paths);
+    for (const QString &name : names) {
+        QVERIFY(storage.resetResults(name, 6));
+        QVERIFY(storage.writeResults(
+            name, QList<ScorePair>(6, {QStringLiteral("2"), QStringLiteral("2")})));
+    }
+    QVERIFY(paths.writable({QStringLiteral("FormShapefr.shp")}).startsWith(user.path()));
+    QCOMPARE(snapshot(shipped.path()), before);
+    QCOMPARE(snapshot(user.filePath(QStringLiteral("data"))).size(), names.size());
+    QVERIFY(QFile::setPermissions(shipped.filePath(QStringLiteral("data")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 QTEST_GUILESS_MAIN(tst_AppPaths)
