@@ -4,6 +4,8 @@
 #include "web/WebWindowFactory.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPluginLoader>
 
 namespace {
@@ -18,7 +20,13 @@ QString &overriddenPath()
 
 QString WebModule::defaultPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/calvento_web.so");
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    // Installed, modules belong under lib/, not beside the program in bin/.
+    const QString installed =
+        QDir::cleanPath(exeDir + QStringLiteral("/../lib/calvento2004/calvento_web.so"));
+    if (QFileInfo::exists(installed))
+        return installed;
+    return exeDir + QStringLiteral("/plugins/calvento_web.so");
 }
 
 QString WebModule::path()

@@ -12,7 +12,8 @@ class WebWindowFactory;
 class WebModule
 {
 public:
-    // Beside the executable: <its folder>/plugins/calvento_web.so.
+    // Installed: <prefix>/lib/calvento2004/calvento_web.so; in the build tree
+    // <the executable's folder>/plugins/calvento_web.so.
     static QString defaultPath();
     // Where the program looks; tests point it at the build's module or at nothing.
     static QString path();

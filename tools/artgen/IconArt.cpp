@@ -524,6 +524,18 @@ bool makeIconArt(const QDir &root)
     ok &= save(supersampled(32, 32, 8, pointer), shared("pointer.png"));
     ok &= save(withShadow(supersampled(64, 64, 4, appIcon), QPointF(0, 1), 1, 90),
                shared("icon.png"));
+    // The desktop's icon theme sizes, each drawn at its size rather than scaled from 64 pixels.
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("dist/icons/hicolor/%1x%1/apps").arg(size);
+        root.mkpath(folder);
+        const double factor = size / 64.0;
+        const QImage drawn = supersampled(size, size, size < 64 ? 8 : 4, [factor](QPainter &p) {
+            p.scale(factor, factor);
+            appIcon(p);
+        });
+        ok &= save(withShadow(drawn, QPointF(0, factor), factor, 90),
+                   root.filePath(folder + QStringLiteral("/io.github.calvento2004.Calvento.png")));
+    }
     return ok;
 }
 
