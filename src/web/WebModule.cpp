@@ -20,7 +20,11 @@ QString &overriddenPath()
 
 QString WebModule::defaultPath()
 {
-    const QString exeDir = QCoreApplication::applicationDirPath();
+    return defaultPathFor(QCoreApplication::applicationDirPath());
+}
+
+QString WebModule::defaultPathFor(const QString &exeDir)
+{
     // Installed, modules belong under lib/, not beside the program in bin/.
     const QString installed =
         QDir::cleanPath(exeDir + QStringLiteral("/../lib/calvento2004/calvento_web.so"));

@@ -15,6 +15,8 @@ public:
     // Installed: <prefix>/lib/calvento2004/calvento_web.so; in the build tree
     // <the executable's folder>/plugins/calvento_web.so.
     static QString defaultPath();
+    // The same for a program in exeDir.
+    static QString defaultPathFor(const QString &exeDir);
     // Where the program looks; tests point it at the build's module or at nothing.
     static QString path();
     static void setPath(const QString &path);

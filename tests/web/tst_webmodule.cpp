@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,8 @@ class tst_WebModule : public QObject
 
 private Q_SLOTS:
     void defaultPathIsBesideTheExecutable();
+    void installedModuleIsFoundUnderLib_data();
+    void installedModuleIsFoundUnderLib();
     void failure_data();
     void failure();
 };
@@ -28,6 +31,29 @@ void tst_WebModule::defaultPathIsBesideTheExecutable()
     QCOMPARE(WebModule::path(), QStringLiteral("/elsewhere/calvento_web.so"));
     WebModule::setPath({});
     QCOMPARE(WebModule::path(), WebModule::defaultPath());
+}
+
+void tst_WebModule::installedModuleIsFoundUnderLib_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed under a prefix") << true;
+    QTest::newRow("build tree") << false;
+}
+
+void tst_WebModule::installedModuleIsFoundUnderLib()
+{
+    QFETCH(bool, installed);
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString module = prefix.filePath(QStringLiteral("lib/calvento2004/calvento_web.so"));
+    QVERIFY(QDir().mkpath(bin));
+    if (installed) {
+        QVERIFY(QDir().mkpath(QFileInfo(module).absolutePath()));
+        QFile file(module);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(WebModule::defaultPathFor(bin),
+             installed ? module : bin + QStringLiteral("/plugins/calvento_web.so"));
 }
 
 void tst_WebModule::failure_data()
