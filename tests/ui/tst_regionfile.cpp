@@ -369,7 +369,11 @@ void tst_RegionFile::malformedFileLeavesWindowRectangular()
 // Without a place to save, this opening is still shaped; the error says why nothing was saved.
 void tst_RegionFile::unwritableFolderStillShapesThisOpening()
 {
-    const QString path = m_dir.filePath(QStringLiteral("no such folder/FormShapest.shp"));
+    // A file where the folder should be: no folder can be made there, not even by root.
+    QFile blocker(m_dir.filePath(QStringLiteral("not a folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = m_dir.filePath(QStringLiteral("not a folder/FormShapest.shp"));
     const QImage picture = roundedPicture(QSize(120, 80));
     QWidget window;
     window.resize(picture.size());
