@@ -36,7 +36,9 @@ Result<RecordReader> RecordReader::fromFile(const QString &path)
         return Result<RecordReader>::failure(
             QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     }
-    return Result<RecordReader>::success(RecordReader(Windows1252::decode(bytes)));
+    RecordReader reader(Windows1252::decode(bytes));
+    reader.m_path = path;
+    return Result<RecordReader>::success(std::move(reader));
 }
 
 bool RecordReader::atEnd() const

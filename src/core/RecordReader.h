@@ -28,12 +28,15 @@ public:
 
     bool isMalformed() const { return !m_error.isEmpty(); }
     const QString &error() const { return m_error; }
+    // The file read by fromFile(); empty for text given directly.
+    const QString &path() const { return m_path; }
 
 private:
     void skipSpaces();
     void skipSeparator();
 
     QString m_text;
+    QString m_path;
     qsizetype m_pos = 0;
     QString m_error;
 };

@@ -86,8 +86,7 @@ Result<GroupFixture> TournamentStorage::readGroupFixture(QChar group) const
 
     const Result<QStringList> fields = reader.value().take(1 + kGroupTeams + 2 * kGroupFixtures);
     if (!fields)
-        return readFailure<GroupFixture>(m_paths.root() + QStringLiteral("/data/") + fileName,
-                                         fields.error());
+        return readFailure<GroupFixture>(reader.value().path(), fields.error());
 
     const QStringList &f = fields.value();
     GroupFixture fixture;
@@ -108,8 +107,7 @@ Result<QList<Fixture>> TournamentStorage::readKnockoutFixtures(const QString &fi
         return Result<QList<Fixture>>::failure(reader.error());
     const Result<QStringList> fields = reader.value().take(2 * count);
     if (!fields)
-        return readFailure<QList<Fixture>>(m_paths.root() + QStringLiteral("/data/") + fileName,
-                                           fields.error());
+        return readFailure<QList<Fixture>>(reader.value().path(), fields.error());
 
     QList<Fixture> fixtures;
     for (int i = 0; i < count; ++i)
@@ -124,8 +122,7 @@ Result<QList<ScorePair>> TournamentStorage::readResults(const QString &fileName,
         return Result<QList<ScorePair>>::failure(reader.error());
     const Result<QStringList> fields = reader.value().take(2 * count);
     if (!fields)
-        return readFailure<QList<ScorePair>>(m_paths.root() + QStringLiteral("/data/") + fileName,
-                                             fields.error());
+        return readFailure<QList<ScorePair>>(reader.value().path(), fields.error());
 
     QList<ScorePair> results;
     for (int i = 0; i < count; ++i)
@@ -161,8 +158,8 @@ Result<int> TournamentStorage::countEnteredScores(const QStringList &fileNames,
         Result<RecordReader> reader = open(fileName);
         if (!reader)
             return Result<int>::failure(reader.error());
-        const QString path = m_paths.root() + QStringLiteral("/data/") + fileName;
         RecordReader &fields = reader.value();
+        const QString &path = fields.path();
         int read = 0;
         while (std::optional<QString> field = fields.next()) {
             if (fields.isMalformed())

@@ -37,6 +37,9 @@ private Q_SLOTS:
     void failedWriteNamesFileAndKeepsOldContent();
     void namesFromOtherFileSystems();
     void sameContentIsNotRewritten();
+    void damagedUserCopyIsTheOneNamed_data();
+    void damagedUserCopyIsTheOneNamed();
+    void buildFolderResultsReadWhenInstalled();
 
 private:
     void put(const QString &name, const QByteArray &bytes);
@@ -242,6 +245,56 @@ void tst_TournamentStorage::sameContentIsNotRewritten()
     QVERIFY(m_storage->writeResults(name, {{"2", "2"}, {"-", "-"}, {"-", "-"}, {"-", "-"}}).ok());
     QVERIFY(QFileInfo(file).lastModified().toUTC() != old);
     QCOMPARE(m_storage->readResults(name, 4).value().at(0), (ScorePair{"2", "2"}));
+}
+
+void tst_TournamentStorage::damagedUserCopyIsTheOneNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ends early") << QByteArray("\"1\",\"0\"\r\n");
+    QTest::newRow("quote left open") << QByteArray("\"1\",\"0\"\r\n\"2\",\"1");
+}
+
+// Installed, the user's copy is read before the shipped one: when it is damaged, the message
+// must send him to his own file, not to the intact one under the prefix.
+void tst_TournamentStorage::damagedUserCopyIsTheOneNamed()
+{
+    QFETCH(QByteArray, bytes);
+    const QString name = QStringLiteral("semi.res");
+    put(name, "\"-\",\"-\"\r\n\"-\",\"-\"\r\n");
+    QTemporaryDir user;
+    QVERIFY(QDir(user.path()).mkdir(QStringLiteral("data")));
+    const QString userFile = user.filePath(QStringLiteral("data/") + name);
+    QFile file(userFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const TournamentStorage installed(AppPaths(m_dir->path(), user.path()));
+    const Result<QList<ScorePair>> read = installed.readResults(name, 2);
+    QVERIFY(!read);
+    QVERIFY2(read.error().contains(userFile), qPrintable(read.error()));
+    const Result<int> count = installed.countEnteredScores({name}, 4);
+    QVERIFY(!count);
+    QVERIFY2(count.error().contains(userFile), qPrintable(count.error()));
+}
+
+// Results typed into a build-folder copy, copied into the user's folder, are read unchanged.
+void tst_TournamentStorage::buildFolderResultsReadWhenInstalled()
+{
+    const QString name = QStringLiteral("fina.res");
+    const QList<ScorePair> typed = {{QStringLiteral("0"), QStringLiteral("1")}};
+    QVERIFY(m_storage->writeResults(name, typed));
+
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    QVERIFY(QDir(shipped.path()).mkdir(QStringLiteral("data")));
+    QVERIFY(QDir(user.path()).mkdir(QStringLiteral("data")));
+    QVERIFY(QFile::copy(m_dir->filePath(QStringLiteral("data/") + name),
+                        user.filePath(QStringLiteral("data/") + name)));
+    const TournamentStorage installed(AppPaths(shipped.path(), user.path()));
+    const Result<QList<ScorePair>> read = installed.readResults(name, 1);
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(read.value(), typed);
 }
 
 QTEST_GUILESS_MAIN(tst_TournamentStorage)
