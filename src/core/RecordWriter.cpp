@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/RecordWriter.h"
 
+#include "core/FolderSync.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
@@ -66,5 +67,6 @@ Status RecordWriter::write(const QString &path, const QList<QStringList> &record
         file.cancelWriting();
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, reason));
     }
+    FolderSync::syncFolderOf(path);
     return Status::success();
 }

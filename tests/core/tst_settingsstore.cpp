@@ -4,7 +4,6 @@
 
 #include "WriterScores.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -258,13 +257,13 @@ void tst_SettingsStore::defaultFileFollowsXdg()
 void tst_SettingsStore::lockOfKilledWriterDoesNotBlock_data()
 {
     QTest::addColumn<QByteArray>("lock");
-    // Killed between creating the lock file and writing its owner into it.
+    // Killed between creating the lock file and writing its owner into it, as QLockFile did.
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("owner gone") << QByteArray("2147483647\nsave_writer\n\n");
 }
 
-// A copy killed while it held the lock leaves the file behind; the next save, a few seconds
-// later, must take it over instead of giving up after the lock timeout.
+// A copy killed while it held the lock leaves the file behind; the next save, moments later,
+// must go ahead instead of giving up after the lock timeout.
 void tst_SettingsStore::lockOfKilledWriterDoesNotBlock()
 {
     QFETCH(QByteArray, lock);
@@ -272,15 +271,12 @@ void tst_SettingsStore::lockOfKilledWriterDoesNotBlock()
     QFile lockFile(m_file + QStringLiteral(".lock"));
     QVERIFY(lockFile.open(QIODevice::WriteOnly));
     QCOMPARE(lockFile.write(lock), lock.size());
-    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3),
-                                 QFileDevice::FileModificationTime));
     lockFile.close();
 
     SettingsStore store(m_file);
     const Status saved = store.save("CALVENTOAPP", "Options", "TimeDif", 2);
     QVERIFY2(saved, qPrintable(saved.error()));
     QCOMPARE(store.get("CALVENTOAPP", "Options", "TimeDif", 0), QStringLiteral("2"));
-    QVERIFY(!lockFile.exists());
 }
 
 // Two copies saving at once: every key of both stays, and a result file both replace is always
