@@ -155,7 +155,8 @@ void bench_Storage::typedScoreInWindow()
     // The standings follow the last score: its home team has scored it.
     QStringList goals;
     for (int k = 1; k <= 4; ++k)
-        goals.append(window.findChild<QLabel *>(QStringLiteral("standingsGoalsFor%1").arg(k))->text());
+        goals.append(
+            window.findChild<QLabel *>(QStringLiteral("standingsGoalsFor%1").arg(k))->text());
     QVERIFY2(goals.contains(seeded[0].home), qPrintable(goals.join(u' ')));
 }
 
