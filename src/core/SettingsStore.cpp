@@ -2,7 +2,6 @@
 #include "core/SettingsStore.h"
 
 #include "core/FileLock.h"
-#include "core/FolderSync.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -232,7 +231,6 @@ Status SettingsStore::writeLocked(const QList<Entry> &entries)
         file.cancelWriting();
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(m_filePath, reason));
     }
-    FolderSync::syncFolderOf(m_filePath);
     return Status::success();
 }
 

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <signal.h>
+
 class tst_SaveCrash : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,7 @@ namespace {
 constexpr int kKills = 200;
 constexpr int kWriter = 1;
 // Kills land up to this long after the first save of a run: a few saves' worth.
-constexpr int kLongestDelayUs = 15000;
+constexpr int kLongestDelayUs = 40000;
 
 QByteArray bytesOf(const QString &path)
 {
@@ -86,34 +88,54 @@ void tst_SaveCrash::killedWhileSaving()
     qInfo("seed %u (CALVENTO_CRASH_SEED repeats a run)", seed);
     QRandomGenerator random(seed);
 
+    // One writer forks a child per run, so a run costs no program start; the test kills the child.
+    QProcess writer;
+    writer.start(QStringLiteral(SAVE_WRITER),
+                 {root, settingsPath, QString::number(kWriter), QStringLiteral("fork")});
+    QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+    const auto nextLine = [&writer]() -> QByteArray {
+        while (!writer.canReadLine()) {
+            if (!writer.waitForReadyRead(30000))
+                return QByteArray("<no answer> ") + writer.readAllStandardError();
+        }
+        return writer.readLine().trimmed();
+    };
+
     int first = 0;
     int acknowledged = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        QProcess writer;
-        writer.start(QStringLiteral(SAVE_WRITER), {root, settingsPath, QString::number(kWriter),
-                                                   QString::number(first), "0", "one"});
-        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
-        // Most kills come once the copy is saving; some while it starts or makes its first save
-        // over what the last one left.
-        const bool early = random.bounded(8) == 0;
-        if (!early) {
-            QVERIFY2(writer.waitForReadyRead(30000),
-                     qPrintable(QStringLiteral("kill %1: no save: %2")
-                                    .arg(kill)
-                                    .arg(QString::fromLocal8Bit(writer.readAllStandardError()))));
-        }
-        QThread::usleep(random.bounded(kLongestDelayUs));
-        writer.kill();
-        QVERIFY(writer.waitForFinished(30000));
-
+        writer.write(QByteArray::number(first) + '\n');
         QHash<QString, int> lastAck;
-        for (const QByteArray &line : writer.readAllStandardOutput().split('\n')) {
+        const auto take = [&](const QByteArray &line) {
             const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() == 2) {
-                lastAck.insert(QString::fromLatin1(fields.at(0)), fields.at(1).toInt());
-                ++acknowledged;
+            if (fields.size() != 2 || fields.at(0) == "pid")
+                return false;
+            lastAck.insert(QString::fromLatin1(fields.at(0)), fields.at(1).toInt());
+            ++acknowledged;
+            return true;
+        };
+        qint64 pid = 0;
+        while (pid == 0) {
+            const QByteArray line = nextLine();
+            QVERIFY2(line.startsWith("pid ") || take(line), line.constData());
+            if (line.startsWith("pid "))
+                pid = line.mid(4).toLongLong();
+        }
+        // Most kills come once the copy is saving; some while it makes its first save over what
+        // the last one left.
+        if (random.bounded(8) != 0) {
+            while (lastAck.isEmpty()) {
+                const QByteArray line = nextLine();
+                QVERIFY2(take(line), qPrintable(QStringLiteral("kill %1: no save: %2")
+                                                    .arg(kill)
+                                                    .arg(QString::fromLocal8Bit(line))));
             }
         }
+        QThread::usleep(random.bounded(kLongestDelayUs));
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+        for (QByteArray line = nextLine(); line != "gone"; line = nextLine())
+            QVERIFY2(take(line), line.constData());
+
         int next = first + 1;
         for (Saved &file : files) {
             const bool acked = lastAck.contains(file.name);
@@ -156,6 +178,9 @@ void tst_SaveCrash::killedWhileSaving()
         }
     }
 
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(30000));
+
     // What the killed copies left behind (QSaveFile's temporary files, when killed between
     // linking one and renaming it) must not stop a copy that runs to the end.
     QStringList leftovers;
@@ -168,11 +193,11 @@ void tst_SaveCrash::killedWhileSaving()
     }
     qInfo("%d kills, %d saves acknowledged, left over: %s", kKills, acknowledged,
           qPrintable(leftovers.join(u' ')));
-    QProcess writer;
-    writer.start(QStringLiteral(SAVE_WRITER), {root, settingsPath, QString::number(kWriter),
-                                               QString::number(first), "3", "one"});
-    QVERIFY(writer.waitForFinished(30000));
-    QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+    QProcess last;
+    last.start(QStringLiteral(SAVE_WRITER),
+               {root, settingsPath, QString::number(kWriter), QString::number(first), "3", "one"});
+    QVERIFY(last.waitForFinished(30000));
+    QVERIFY2(last.exitCode() == 0, last.readAllStandardError().constData());
     for (const Saved &file : files)
         QCOMPARE(bytesOf(file.path), file.bytesFor(first + 2));
 }
