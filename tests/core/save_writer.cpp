@@ -22,6 +22,9 @@
 #include <iostream>
 #include <string>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,8 +80,11 @@ int main(int argc, char *argv[])
             const pid_t child = ::fork();
             if (child < 0)
                 return 1;
-            if (child == 0)
+            if (child == 0) {
+                // Not left saving on its own when a failed test ends the writer.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
                 ::_exit(saveFrom(args.at(1), args.at(2), args.at(3).toInt(), first, 0, false));
+            }
             std::printf("pid %d\n", int(child));
             std::fflush(stdout);
             int status = 0;

@@ -126,9 +126,12 @@ void tst_SaveCrash::killedWhileSaving()
         if (random.bounded(8) != 0) {
             while (lastAck.isEmpty()) {
                 const QByteArray line = nextLine();
-                QVERIFY2(take(line), qPrintable(QStringLiteral("kill %1: no save: %2")
-                                                    .arg(kill)
-                                                    .arg(QString::fromLocal8Bit(line))));
+                QVERIFY2(
+                    take(line),
+                    qPrintable(QStringLiteral("kill %1: no save: %2 %3")
+                                   .arg(kill)
+                                   .arg(QString::fromLocal8Bit(line),
+                                        QString::fromLocal8Bit(writer.readAllStandardError()))));
             }
         }
         QThread::usleep(random.bounded(kLongestDelayUs));
