@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading a group and saving a score, against the bare file I/O of the same bytes.
+// Loading a group and saving a score, against the bare file I/O of the same bytes; the save
+// synced to the disk against the same replace-by-rename without a sync; and one typed score in
+// the group-stage window, from the key to the file written and the standings redrawn.
+#include "StageFolder.h"
+#include "core/HandOver.h"
+#include "core/RecordWriter.h"
 #include "core/TournamentStorage.h"
+#include "stages/GroupStageWindow.h"
+#include "stages/ScoreBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 class bench_Storage : public QObject
 {
@@ -18,6 +28,8 @@ private Q_SLOTS:
     void readGroupBareIo();
     void writeResults();
     void writeResultsBareIo();
+    void writeResultsUnsynced();
+    void typedScoreInWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -92,5 +104,61 @@ void bench_Storage::writeResultsBareIo()
     }
 }
 
-QTEST_GUILESS_MAIN(bench_Storage)
+// The same replace-by-rename with no sync of the disk: what the sync costs a typed score.
+void bench_Storage::writeResultsUnsynced()
+{
+    const QString path = m_dir.filePath("data/groupa.res");
+    const QByteArray temporary = QFile::encodeName(path + QStringLiteral(".new"));
+    const QByteArray target = QFile::encodeName(path);
+    int turn = 0;
+    QBENCHMARK
+    {
+        QList<QStringList> records;
+        for (const ScorePair &pair : m_scores[turn++ % 2])
+            records.append({pair.home, pair.away});
+        const Result<QByteArray> bytes = RecordWriter::encode(records);
+        QFile file(QFile::decodeName(temporary));
+        if (!bytes || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes.value()) != bytes.value().size())
+            QFAIL("write failed");
+        file.close();
+        if (std::rename(temporary.constData(), target.constData()) != 0)
+            QFAIL("rename failed");
+    }
+}
+
+// A digit typed over the first home score, 1 and 2 in turn against an away 0, until the file
+// holds it and the window has drawn the standings it gives.
+void bench_Storage::typedScoreInWindow()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QList<ScorePair> seeded(6, ScorePair::unplayed());
+    seeded[0] = {QStringLiteral("1"), QStringLiteral("0")};
+    QVERIFY(folder.write("groupa.res", StageFolder::resultBytes(seeded)));
+    HandOver handOver;
+    GroupStageWindow window(handOver);
+    window.show();
+    auto *box = window.findChild<ScoreBox *>(QStringLiteral("homeScore1"));
+    QVERIFY(box);
+
+    int turn = 0;
+    QBENCHMARK
+    {
+        const char digit = turn++ % 2 ? '1' : '2';
+        QTest::keyClick(box, digit);
+        window.repaint();
+        seeded[0].home = QString(QChar::fromLatin1(digit));
+        if (folder.bytes("groupa.res") != StageFolder::resultBytes(seeded))
+            QFAIL("the typed score is not in the file");
+    }
+    // The standings follow the last score: its home team has scored it.
+    QStringList goals;
+    for (int k = 1; k <= 4; ++k)
+        goals.append(
+            window.findChild<QLabel *>(QStringLiteral("standingsGoalsFor%1").arg(k))->text());
+    QVERIFY2(goals.contains(seeded[0].home), qPrintable(goals.join(u' ')));
+}
+
+QTEST_MAIN(bench_Storage)
 #include "bench_storage.moc"

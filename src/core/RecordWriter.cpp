@@ -61,6 +61,9 @@ Status RecordWriter::write(const QString &path, const QList<QStringList> &record
     if (!file.open(QIODevice::WriteOnly)) {
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     }
+    // commit() syncs the file's bytes before the rename; the folder is left to the file system's
+    // own commit a few seconds on (whole old file until then), as syncing it costs every typed
+    // key another journal commit.
     if (file.write(bytes.value()) != bytes.value().size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();

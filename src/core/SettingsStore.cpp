@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SettingsStore.h"
 
+#include "core/FileLock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -240,8 +241,8 @@ Status SettingsStore::update(Change change)
     if (!QDir().mkpath(folder))
         return Status::failure(QStringLiteral("Cannot create the folder %1").arg(folder));
 
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockTimeoutMs)) {
+    const FileLock lock(m_filePath + QStringLiteral(".lock"), kLockTimeoutMs);
+    if (!lock.isLocked()) {
         return Status::failure(
             QStringLiteral("Cannot write %1: another program keeps it locked").arg(m_filePath));
     }

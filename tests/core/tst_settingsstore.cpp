@@ -2,8 +2,11 @@
 #include "core/AppSettings.h"
 #include "core/SettingsStore.h"
 
+#include "WriterScores.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void damagedFileIsSetAside();
     void typedSettingsTable();
     void defaultFileFollowsXdg();
+    void lockOfKilledWriterDoesNotBlock_data();
+    void lockOfKilledWriterDoesNotBlock();
     void twoProcessesKeepEachOthersKeys();
 
 private:
@@ -249,24 +254,89 @@ void tst_SettingsStore::defaultFileFollowsXdg()
 }
 
 // Two copies of the program saving at once: a lost update would drop the other's keys.
-void tst_SettingsStore::twoProcessesKeepEachOthersKeys()
+void tst_SettingsStore::lockOfKilledWriterDoesNotBlock_data()
 {
-    constexpr int kKeys = 40;
-    QProcess first;
-    QProcess second;
-    first.start(QStringLiteral(SETTINGS_WRITER), {m_file, "first", QString::number(kKeys)});
-    second.start(QStringLiteral(SETTINGS_WRITER), {m_file, "second", QString::number(kKeys)});
-    QVERIFY(first.waitForFinished(60000));
-    QVERIFY(second.waitForFinished(60000));
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
+    QTest::addColumn<QByteArray>("lock");
+    // Killed between creating the lock file and writing its owner into it, as QLockFile did.
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("owner gone") << QByteArray("2147483647\nsave_writer\n\n");
+}
+
+// A copy killed while it held the lock leaves the file behind; the next save, moments later,
+// must go ahead instead of giving up after the lock timeout.
+void tst_SettingsStore::lockOfKilledWriterDoesNotBlock()
+{
+    QFETCH(QByteArray, lock);
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+    QFile lockFile(m_file + QStringLiteral(".lock"));
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    QCOMPARE(lockFile.write(lock), lock.size());
+    lockFile.close();
 
     SettingsStore store(m_file);
-    for (int i = 0; i < kKeys; ++i) {
-        QCOMPARE(store.get("CALVENTOAPP", "1/8", "first" + QString::number(i), -1),
-                 QString::number(i));
-        QCOMPARE(store.get("CALVENTOAPP", "1/8", "second" + QString::number(i), -1),
-                 QString::number(i));
+    const Status saved = store.save("CALVENTOAPP", "Options", "TimeDif", 2);
+    QVERIFY2(saved, qPrintable(saved.error()));
+    QCOMPARE(store.get("CALVENTOAPP", "Options", "TimeDif", 0), QStringLiteral("2"));
+}
+
+// Two copies saving at once: every key of both stays, and a result file both replace is always
+// one copy's whole save, the last one written in the end.
+void tst_SettingsStore::twoProcessesKeepEachOthersKeys()
+{
+    constexpr int kSaves = 40;
+    const QString root = m_dir->filePath(QStringLiteral("app"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
+    for (const QString &name : writerResultFiles()) {
+        QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name,
+                            root + QStringLiteral("/data/") + name));
+    }
+    const auto shipped = [](const QString &name) {
+        QFile file(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    QProcess writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w].start(QStringLiteral(SAVE_WRITER), {root, m_file, QString::number(w + 1), "0",
+                                                       QString::number(kSaves), "each"});
+        QVERIFY2(writers[w].waitForStarted(), qPrintable(writers[w].errorString()));
+    }
+    // Read the result files all along: a reader must never catch one torn or mixed.
+    int reads = 0;
+    while (writers[0].state() != QProcess::NotRunning ||
+           writers[1].state() != QProcess::NotRunning) {
+        for (const QString &name : writerResultFiles()) {
+            QFile file(root + QStringLiteral("/data/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(bytes == shipped(name) || writerSaveIn(bytes), bytes.constData());
+            ++reads;
+        }
+        for (QProcess &writer : writers)
+            writer.waitForFinished(2);
+    }
+    qInfo("%d reads of the result files while both copies saved", reads);
+    for (QProcess &writer : writers) {
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+    }
+
+    SettingsStore store(m_file);
+    for (int w = 1; w <= 2; ++w) {
+        for (int i = 0; i < kSaves; ++i)
+            QCOMPARE(store.get("CALVENTOAPP", "1/8", writerKey(w, i, true), -1),
+                     QString::number(i));
+    }
+    const TournamentStorage storage{AppPaths(root)};
+    for (const QString &name : writerResultFiles()) {
+        QFile file(root + QStringLiteral("/data/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<std::pair<int, int>> last = writerSaveIn(file.readAll());
+        QVERIFY(last);
+        QCOMPARE(last->first, kSaves - 1);
+        const Result<QList<ScorePair>> read = storage.readResults(name, 6);
+        QVERIFY2(read, qPrintable(read.error()));
+        QCOMPARE(read.value(), writerScores(kSaves - 1, last->second));
     }
 }
 

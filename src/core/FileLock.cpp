@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/FileLock.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Saves hold the lock for a few milliseconds; a short poll keeps the other copy's wait as short.
+constexpr int kPollMs = 2;
+
+} // namespace
+
+FileLock::FileLock(const QString &path, int timeoutMs)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                release();
+                return;
+            }
+            QThread::msleep(kPollMs);
+        }
+        // The file locked must still be the one under that name, not one removed meanwhile.
+        struct stat locked = {};
+        struct stat named = {};
+        if (::fstat(m_fd, &locked) == 0 && ::stat(name.constData(), &named) == 0 &&
+            locked.st_ino == named.st_ino && locked.st_dev == named.st_dev)
+            return;
+        release();
+    }
+}
+
+FileLock::~FileLock()
+{
+    release();
+}
+
+void FileLock::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}

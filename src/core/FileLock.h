@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An exclusive flock() on a lock file that stays in place, held for the object's lifetime. The
+// kernel drops the lock with its process, so a copy killed in the middle of a save leaves nothing
+// for the next one to wait out. (QLockFile's files, left empty by a kill between creating and
+// filling them, or as a chain of ".rmlock" files by kills during its takeover, held every later
+// save until Qt's 30 s took them for stale.)
+#pragma once
+
+#include <QString>
+
+class FileLock
+{
+public:
+    // Waits up to timeoutMs for the lock; isLocked() tells whether it was taken.
+    FileLock(const QString &path, int timeoutMs);
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    bool isLocked() const { return m_fd >= 0; }
+
+private:
+    void release();
+
+    int m_fd = -1;
+};
