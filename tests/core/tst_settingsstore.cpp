@@ -2,6 +2,8 @@
 #include "core/AppSettings.h"
 #include "core/SettingsStore.h"
 
+#include "ScratchMount.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +19,9 @@ class tst_SettingsStore : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
+
 private Q_SLOTS:
     void init();
     void namesIgnoreCase_data();
@@ -31,6 +36,8 @@ private Q_SLOTS:
     void typedSettingsTable();
     void defaultFileFollowsXdg();
     void twoProcessesKeepEachOthersKeys();
+    void saveOnAFaultyDisk_data();
+    void saveOnAFaultyDisk();
 
 private:
     QByteArray fileBytes() const;
@@ -268,6 +275,49 @@ void tst_SettingsStore::twoProcessesKeepEachOthersKeys()
         QCOMPARE(store.get("CALVENTOAPP", "1/8", "second" + QString::number(i), -1),
                  QString::number(i));
     }
+}
+
+void tst_SettingsStore::saveOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("firstSave"); // the store's folder is not there yet
+    QTest::newRow("read-only folder") << false << false;
+    QTest::newRow("full file system") << true << false;
+    QTest::newRow("read-only, first save") << false << true;
+    QTest::newRow("full, first save") << true << true;
+}
+
+// Catches the lock file's failure told as another program holding the lock, a message without
+// the file or the system's reason, and a store or lock file left cut short or behind.
+void tst_SettingsStore::saveOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, firstSave);
+    ScratchMount mount;
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    const QString file = mount.filePath(QStringLiteral("config/calvento2004/settings.conf"));
+    SettingsStore store(file);
+    if (!firstSave)
+        QVERIFY(store.save("CALVENTOAPP", "Options", "Music", "Disabled").ok());
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+
+    const Status saved = store.save("CALVENTOAPP", "Options", "TimeDif", 2);
+    QVERIFY(!saved.ok());
+    QVERIFY2(saved.error().startsWith(QStringLiteral("Cannot write ") + file),
+             qPrintable(saved.error()));
+    QVERIFY2(saved.error().endsWith(QStringLiteral(": ") + reason), qPrintable(saved.error()));
+    if (!firstSave) {
+        const Status removed = store.deleteKey("CALVENTOAPP", "Options", "Music");
+        QVERIFY(!removed.ok());
+        QCOMPARE(removed.error(), saved.error());
+    }
+
+    QCOMPARE(mount.files(), before);
+    QCOMPARE(store.get("CALVENTOAPP", "Options", "Music", "Enabled"),
+             firstSave ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));
+    QCOMPARE(store.get("CALVENTOAPP", "Options", "TimeDif", 0), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsStore)
