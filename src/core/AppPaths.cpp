@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -125,12 +128,25 @@ QString AppPaths::writable(const QStringList &components) const
     return resolveIn(m_userRoot, components);
 }
 
-QString AppPaths::prepareWritable(const QStringList &components) const
+Result<QString> AppPaths::prepareWritable(const QStringList &components) const
 {
     const QString path = writable(components);
-    if (!path.isEmpty() && m_userRoot != m_root)
-        QDir().mkpath(QFileInfo(path).absolutePath());
-    return path;
+    if (path.isEmpty()) {
+        return Result<QString>::failure(
+            QStringLiteral("Cannot write %1: not a name the program writes")
+                .arg(components.join(u'/')));
+    }
+    if (m_userRoot != m_root) {
+        // A read-only or full home must be told as such, not as the file's folder missing.
+        std::error_code made;
+        std::filesystem::create_directories(
+            QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), made);
+        if (made) {
+            return Result<QString>::failure(QStringLiteral("Cannot write %1: %2")
+                                                .arg(path, QString::fromStdString(made.message())));
+        }
+    }
+    return Result<QString>::success(path);
 }
 
 QString AppPaths::resolveIn(const QString &root, const QStringList &components)
@@ -162,7 +178,7 @@ QString AppPaths::dataFile(const QString &fileName) const
     return resolve({QStringLiteral("data"), fileName});
 }
 
-QString AppPaths::writableDataFile(const QString &fileName) const
+Result<QString> AppPaths::writableDataFile(const QString &fileName) const
 {
     return prepareWritable({QStringLiteral("data"), fileName});
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/Catalogue.h"
+#include "core/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,13 +49,14 @@ public:
     // Where a write of components goes: always below userRoot().
     QString writable(const QStringList &components) const;
     // writable(), with its folder made in the user's folder on first use. The build tree's
-    // folders are the program's own: a missing one there stays an error.
-    QString prepareWritable(const QStringList &components) const;
+    // folders are the program's own: a missing one there stays an error. Fails with
+    // "Cannot write <path>: <why>" when the name is unsafe or the folder cannot be made.
+    Result<QString> prepareWritable(const QStringList &components) const;
     static bool isSafeComponent(QStringView name);
 
     QString dataFile(const QString &fileName) const;
     // data/fileName for a write, via prepareWritable().
-    QString writableDataFile(const QString &fileName) const;
+    Result<QString> writableDataFile(const QString &fileName) const;
     QString groupFixture(QChar group) const;
     QString groupResults(QChar group) const;
     QString stageFixture(Stage stage) const;

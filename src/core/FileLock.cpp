@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,10 +26,16 @@ FileLock::FileLock(const QString &path, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            // A read-only or full disk: the user needs that reason, not "locked".
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
             return;
+        }
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+            const int error = errno;
+            if ((error != EWOULDBLOCK && error != EINTR) || deadline.hasExpired()) {
+                m_error = error == EWOULDBLOCK ? QStringLiteral("another program keeps it locked")
+                                               : QString::fromLocal8Bit(std::strerror(error));
                 release();
                 return;
             }
@@ -42,6 +49,8 @@ FileLock::FileLock(const QString &path, int timeoutMs)
             return;
         release();
     }
+    if (m_fd < 0 && m_error.isEmpty())
+        m_error = QStringLiteral("another program keeps it locked");
 }
 
 FileLock::~FileLock()

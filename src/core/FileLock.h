@@ -18,9 +18,12 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     bool isLocked() const { return m_fd >= 0; }
+    // Why the lock was not taken: the system's reason, or another copy holding it.
+    const QString &errorString() const { return m_error; }
 
 private:
     void release();
 
     int m_fd = -1;
+    QString m_error;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/RecordWriter.h"
 
+#include "core/AtomicFile.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString RecordWriter::problemWith(QStringView field)
 {
@@ -51,23 +51,14 @@ Status RecordWriter::write(const QString &path, const QList<QStringList> &record
     // disk, a read does not.
     {
         QFile current(path);
-        if (current.open(QIODevice::ReadOnly) && current.size() == bytes.value().size()
-            && current.readAll() == bytes.value()) {
+        if (current.open(QIODevice::ReadOnly) && current.size() == bytes.value().size() &&
+            current.readAll() == bytes.value()) {
             return Status::success();
         }
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    }
-    // commit() syncs the file's bytes before the rename; the folder is left to the file system's
-    // own commit a few seconds on (whole old file until then), as syncing it costs every typed
-    // key another journal commit.
-    if (file.write(bytes.value()) != bytes.value().size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-    }
+    const Status written = AtomicFile::write(path, bytes.value());
+    if (!written)
+        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, written.error()));
     return Status::success();
 }

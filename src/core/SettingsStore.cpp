@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SettingsStore.h"
 
+#include "core/AtomicFile.h"
 #include "core/FileLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -212,39 +214,32 @@ Status SettingsStore::writeLocked(const QList<Entry> &entries)
                 u'\t' + escaped(e.value) + u'\n';
     }
 
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Status::failure(
-            QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()));
-    }
     // Private before the first byte: the new file replaces the old one already made private,
     // so no other user ever gets a moment to read it.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const Status written = AtomicFile::write(m_filePath, text.toUtf8(),
+                                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!written)
         return Status::failure(
-            QStringLiteral("Cannot make %1 private: %2").arg(m_filePath, reason));
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(m_filePath, reason));
-    }
+            QStringLiteral("Cannot write %1: %2").arg(m_filePath, written.error()));
     return Status::success();
 }
 
 template<typename Change>
 Status SettingsStore::update(Change change)
 {
+    // The folder is made on the first save; std::filesystem tells why when it cannot be.
     const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return Status::failure(QStringLiteral("Cannot create the folder %1").arg(folder));
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
+    if (made) {
+        return Status::failure(QStringLiteral("Cannot write %1: %2")
+                                   .arg(m_filePath, QString::fromStdString(made.message())));
+    }
 
     const FileLock lock(m_filePath + QStringLiteral(".lock"), kLockTimeoutMs);
     if (!lock.isLocked()) {
         return Status::failure(
-            QStringLiteral("Cannot write %1: another program keeps it locked").arg(m_filePath));
+            QStringLiteral("Cannot write %1: %2").arg(m_filePath, lock.errorString()));
     }
     Contents contents = load();
     if (!change(contents.entries))

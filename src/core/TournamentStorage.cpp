@@ -133,16 +133,14 @@ Result<QList<ScorePair>> TournamentStorage::readResults(const QString &fileName,
 Status TournamentStorage::writeResults(const QString &fileName,
                                        const QList<ScorePair> &results) const
 {
-    const QString path = m_paths.writableDataFile(fileName);
-    if (path.isEmpty()) {
-        return Status::failure(
-            QStringLiteral("Cannot write %1: not a data file name").arg(fileName));
-    }
+    const Result<QString> path = m_paths.writableDataFile(fileName);
+    if (!path)
+        return Status::failure(path.error());
     QList<QStringList> records;
     records.reserve(results.size());
     for (const ScorePair &pair : results)
         records.append({pair.home, pair.away});
-    return RecordWriter::write(path, records);
+    return RecordWriter::write(path.value(), records);
 }
 
 Status TournamentStorage::resetResults(const QString &fileName, int count) const

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RegionFile.h"
 
-#include <QDir>
+#include "core/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QRect>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -201,14 +203,16 @@ Result<QRegion> RegionFile::load(const QString &path, QSize area)
 
 Status RegionFile::save(const QString &path, const QRegion &region)
 {
-    // The per-user folder is made on the first write.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Status::failure(QStringLiteral("%1: cannot make its folder").arg(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray data = encode(region);
-    if (file.write(data) != data.size() || !file.commit())
-        return Status::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    // The per-user folder is made on the first write; a read-only home says so.
+    std::error_code made;
+    std::filesystem::create_directories(
+        QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), made);
+    if (made) {
+        return Status::failure(QStringLiteral("%1: cannot make its folder: %2")
+                                   .arg(path, QString::fromStdString(made.message())));
+    }
+    const Status written = AtomicFile::write(path, encode(region));
+    if (!written)
+        return Status::failure(QStringLiteral("%1: %2").arg(path, written.error()));
     return Status::success();
 }

@@ -21,6 +21,9 @@ private Q_SLOTS:
     void builtPaths();
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
+    void lookalikeNamesStayInside_data();
+    void lookalikeNamesStayInside();
+    void appFolderLinksAreFollowed();
     void caseInsensitiveFallback();
     void nonAsciiNames();
     void layoutOfTheExecutable_data();
@@ -106,22 +109,119 @@ void tst_AppPaths::unsafeNamesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("parent") << QStringLiteral("..");
+    QTest::newRow("current") << QStringLiteral(".");
+    QTest::newRow("parent then name") << QStringLiteral("../x");
     QTest::newRow("climbs out") << QStringLiteral("../../etc/passwd");
     QTest::newRow("absolute") << QStringLiteral("/etc/passwd");
+    QTest::newRow("subfolder") << QStringLiteral("a/b");
     QTest::newRow("backslash") << QStringLiteral("..\\..\\x");
+    QTest::newRow("drive letter") << QStringLiteral("C:\\x");
+    QTest::newRow("encoded parent, then a separator") << QStringLiteral("%2e%2e/x");
     QTest::newRow("nul") << QStringLiteral("Spain") + QChar(0) + QStringLiteral("x");
     QTest::newRow("empty") << QString();
 }
 
-// A name from a data file or a downloaded report must never reach outside the App path.
+// A name from a data file or a downloaded report (a report's file name, its referee, a
+// fixture's stadium or team, a skin) must never reach outside the App path.
 void tst_AppPaths::unsafeNamesAreRefused()
 {
     QFETCH(QString, name);
-    QVERIFY(m_paths->teamText(name, QStringLiteral("texto.txt")).isEmpty());
-    QVERIFY(m_paths->stadiumFile(QStringLiteral("Luz"), name).isEmpty());
-    QVERIFY(m_paths->refereeFile(name, QStringLiteral("photo.jpg")).isEmpty());
+    const AppPaths &p = *m_paths;
+    const QString luz = QStringLiteral("Luz");
+    const QString photo = QStringLiteral("photo.jpg");
+    // A report's file name takes three characters of each team.
+    const QString reportPart = name.left(3);
+    const QStringList reports = {
+        p.report(name, QStringLiteral("Greece"), Stage::Group),
+        p.report(QStringLiteral("Portugal"), name, Stage::Final),
+    };
+    const QStringList built = {
+        p.reportFile(name),
+        p.stadiumFile(name, photo),
+        p.stadiumFile(luz, name),
+        p.refereeFile(name, photo),
+        p.refereeFile(luz, name),
+        p.skin(name),
+        p.flag(name),
+        p.teamText(name, photo),
+        p.teamText(luz, name),
+        p.teamAnimation(name),
+        p.teamFlagAnimation(name),
+        p.coachPhoto(name),
+        p.playerPhoto(name, 7),
+        p.historyFile(name, photo),
+        p.stuffFile(name),
+        p.helpText(name),
+        p.dataFile(name),
+        p.regionFile(name),
+        p.writableDataFile(name).ok() ? p.writableDataFile(name).value() : QString(),
+    };
+    // A name with a separator or a NUL is refused outright. Others may still make a harmless
+    // file name once a suffix is added ("..jpg", or "..-Gre-g.html" from a report's three
+    // characters of each team): that name stays in its folder.
+    const auto unsafe = [](const QString &text) {
+        return text.contains(u'/') || text.contains(u'\\') || text.contains(QChar(0));
+    };
+    const QString root = m_dir.path() + u'/';
+    for (qsizetype i = 0; i < built.size() + reports.size(); ++i) {
+        const bool report = i >= built.size();
+        const QString &path = report ? reports.at(i - built.size()) : built.at(i);
+        const QString what = QString::number(i) + u' ' + path;
+        if (unsafe(report ? reportPart : name) || path.isEmpty()) {
+            QVERIFY2(path.isEmpty(), qPrintable(what));
+            continue;
+        }
+        QVERIFY2(path.startsWith(root) && QDir::cleanPath(path) == path, qPrintable(what));
+    }
     if (!name.isEmpty())
         QVERIFY(m_paths->report(name, QStringLiteral("/x"), Stage::Group).isEmpty());
+    QVERIFY(m_paths->teamText(name, QStringLiteral("texto.txt")).isEmpty());
+    QVERIFY(m_paths->refereeFile(name, QStringLiteral("photo.jpg")).isEmpty());
+}
+
+// Names that only look unsafe are ordinary file names inside their folder.
+void tst_AppPaths::lookalikeNamesStayInside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("encoded parent") << QStringLiteral("%2e%2e");
+    QTest::newRow("three dots") << QStringLiteral("...");
+    QTest::newRow("colon") << QStringLiteral("C:x");
+    QTest::newRow("leading dots") << QStringLiteral("..x");
+}
+
+void tst_AppPaths::lookalikeNamesStayInside()
+{
+    QFETCH(QString, name);
+    QCOMPARE(m_paths->skin(name),
+             m_dir.filePath(QStringLiteral("skins/") + name + QStringLiteral(".jpg")));
+    QCOMPARE(m_paths->refereeFile(name, QStringLiteral("photo.jpg")),
+             m_dir.filePath(QStringLiteral("referees/") + name + QStringLiteral("/photo.jpg")));
+}
+
+// The App folder's own symbolic links are the install's business and are followed: a content
+// tree linked in from elsewhere keeps working. A name from a file picks an entry of a folder
+// and nothing more, so it can reach only what the install itself links to.
+void tst_AppPaths::appFolderLinksAreFollowed()
+{
+    QTemporaryDir outer;
+    const QString content = outer.filePath(QStringLiteral("content"));
+    const QString app = outer.filePath(QStringLiteral("app"));
+    touchAt(content + QStringLiteral("/stadiums/Luz/poster.gif"));
+    touchAt(outer.filePath(QStringLiteral("secret/photo.jpg")));
+    QVERIFY(QDir().mkpath(app + QStringLiteral("/referees")));
+    QVERIFY(QFile::link(content + QStringLiteral("/stadiums"), app + QStringLiteral("/stadiums")));
+    QVERIFY(QFile::link(outer.filePath(QStringLiteral("secret")),
+                        app + QStringLiteral("/referees/Linked")));
+    const AppPaths paths(app);
+
+    const QString poster = paths.stadiumFile(QStringLiteral("luz"), QStringLiteral("POSTER.gif"));
+    QCOMPARE(poster, app + QStringLiteral("/stadiums/Luz/poster.gif"));
+    QVERIFY(QFile::exists(poster));
+    QCOMPARE(paths.refereeFile(QStringLiteral("Linked"), QStringLiteral("photo.jpg")),
+             app + QStringLiteral("/referees/Linked/photo.jpg"));
+    // Climbing out of the link is still refused.
+    QVERIFY(paths.stadiumFile(QStringLiteral(".."), QStringLiteral("secret")).isEmpty());
+    QVERIFY(paths.refereeFile(QStringLiteral("Linked/../.."), QStringLiteral("x")).isEmpty());
 }
 
 // Content authored on a case-blind file system: the other case is found, folder by folder.

@@ -2,6 +2,7 @@
 #include "core/AppSettings.h"
 #include "core/SettingsStore.h"
 
+#include "ScratchMount.h"
 #include "WriterScores.h"
 
 #include <QDir>
@@ -20,6 +21,9 @@ class tst_SettingsStore : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
+
 private Q_SLOTS:
     void init();
     void namesIgnoreCase_data();
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void lockOfKilledWriterDoesNotBlock_data();
     void lockOfKilledWriterDoesNotBlock();
     void twoProcessesKeepEachOthersKeys();
+    void saveOnAFaultyDisk_data();
+    void saveOnAFaultyDisk();
 
 private:
     QByteArray fileBytes() const;
@@ -338,6 +344,54 @@ void tst_SettingsStore::twoProcessesKeepEachOthersKeys()
         QVERIFY2(read, qPrintable(read.error()));
         QCOMPARE(read.value(), writerScores(kSaves - 1, last->second));
     }
+}
+
+void tst_SettingsStore::saveOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("firstSave"); // the store's folder is not there yet
+    QTest::newRow("read-only folder") << false << false;
+    QTest::newRow("full file system") << true << false;
+    QTest::newRow("read-only, first save") << false << true;
+    QTest::newRow("full, first save") << true << true;
+}
+
+// Catches the lock file's failure told as another program holding the lock, a message without
+// the file or the system's reason, and a store or lock file left cut short or behind.
+void tst_SettingsStore::saveOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, firstSave);
+    ScratchMount mount;
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    const QString file = mount.filePath(QStringLiteral("config/calvento2004/settings.conf"));
+    SettingsStore store(file);
+    if (!firstSave)
+        QVERIFY(store.save("CALVENTOAPP", "Options", "Music", "Disabled").ok());
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+
+    const Status saved = store.save("CALVENTOAPP", "Options", "TimeDif", 2);
+    QVERIFY(!saved.ok());
+    QVERIFY2(saved.error().startsWith(QStringLiteral("Cannot write ") + file),
+             qPrintable(saved.error()));
+    QVERIFY2(saved.error().endsWith(QStringLiteral(": ") + reason), qPrintable(saved.error()));
+    if (!firstSave) {
+        const Status removed = store.deleteKey("CALVENTOAPP", "Options", "Music");
+        QVERIFY(!removed.ok());
+        QCOMPARE(removed.error(), saved.error());
+    }
+
+    // The lock file is meant to stay: an empty one takes no block and holds no save back, as
+    // the kernel drops the lock with its holder.
+    QMap<QString, QByteArray> after = mount.files();
+    if (!before.contains(file + QStringLiteral(".lock")))
+        QCOMPARE(after.take(file + QStringLiteral(".lock")), QByteArray());
+    QCOMPARE(after, before);
+    QCOMPARE(store.get("CALVENTOAPP", "Options", "Music", "Enabled"),
+             firstSave ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));
+    QCOMPARE(store.get("CALVENTOAPP", "Options", "TimeDif", 0), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsStore)

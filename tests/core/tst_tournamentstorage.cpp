@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TournamentStorage.h"
 
+#include "ScratchMount.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,9 @@ class tst_TournamentStorage : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
+
 private Q_SLOTS:
     void init();
     void groupFixtureLayouts_data();
@@ -40,6 +45,8 @@ private Q_SLOTS:
     void damagedUserCopyIsTheOneNamed_data();
     void damagedUserCopyIsTheOneNamed();
     void buildFolderResultsReadWhenInstalled();
+    void writeOnAFaultyDisk_data();
+    void writeOnAFaultyDisk();
 
 private:
     void put(const QString &name, const QByteArray &bytes);
@@ -295,6 +302,59 @@ void tst_TournamentStorage::buildFolderResultsReadWhenInstalled()
     const Result<QList<ScorePair>> read = installed.readResults(name, 1);
     QVERIFY2(read, qPrintable(read.error()));
     QCOMPARE(read.value(), typed);
+}
+
+void tst_TournamentStorage::writeOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("installed"); // the user's folder, not there yet, is on the mount
+    QTest::newRow("read-only folder") << false << false;
+    QTest::newRow("full file system") << true << false;
+    QTest::newRow("installed, read-only home") << false << true;
+    QTest::newRow("installed, full home") << true << true;
+}
+
+// Catches a failed save reported as done, a message without the file or the system's reason (a
+// folder that cannot be made told as a missing one), a result file cut short, and a temporary
+// file left behind taking the last of the disk.
+void tst_TournamentStorage::writeOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, installed);
+    ScratchMount mount;
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    QTemporaryDir shipped;
+    const QString seeded = installed ? shipped.path() : mount.path();
+    QVERIFY(QDir(seeded).mkdir(QStringLiteral("data")));
+    const QString groupA = TournamentStorage::groupResultsName(u'a');
+    const QList<ScorePair> saved{{"1", "0"}, {"2", "2"}, {"-", "-"}};
+    QVERIFY(TournamentStorage(AppPaths(seeded)).writeResults(groupA, saved).ok());
+    const AppPaths paths = installed
+                               ? AppPaths(shipped.path(), mount.filePath(QStringLiteral("user")))
+                               : AppPaths(mount.path());
+    const TournamentStorage storage(paths);
+    if (!installed)
+        QVERIFY(storage.resetResults(TournamentStorage::stageResultsName(Stage::Final), 1).ok());
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+
+    const Status changed = storage.writeResults(groupA, {{"3", "1"}, {"2", "2"}, {"-", "-"}});
+    QVERIFY(!changed.ok());
+    const QString groupAPath = paths.writable({QStringLiteral("data"), groupA});
+    QVERIFY2(changed.error() == QStringLiteral("Cannot write %1: %2").arg(groupAPath, reason),
+             qPrintable(changed.error()));
+
+    // A file the disk has never held fails the same way, and is not left there empty.
+    const QString semis = TournamentStorage::stageResultsName(Stage::SemiFinals);
+    const Status fresh = storage.resetResults(semis, 2);
+    QVERIFY(!fresh.ok());
+    QVERIFY2(fresh.error() == QStringLiteral("Cannot write %1: %2")
+                                  .arg(paths.writable({QStringLiteral("data"), semis}), reason),
+             qPrintable(fresh.error()));
+
+    QCOMPARE(mount.files(), before);
+    QCOMPARE(storage.readResults(groupA, 3).value(), saved);
 }
 
 QTEST_GUILESS_MAIN(tst_TournamentStorage)

@@ -6,6 +6,8 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
+#include "../core/ScratchMount.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +23,9 @@ class tst_GameOptionsWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -35,6 +40,8 @@ private Q_SLOTS:
     void windowedBoxSaved();
     void picksShownWhenReopened();
     void closeImageClosesWindow();
+    void pickOnAFaultyDisk_data();
+    void pickOnAFaultyDisk();
 
 private:
     // Read from the file again, as the game launcher would.
@@ -261,6 +268,44 @@ void tst_GameOptionsWindow::closeImageClosesWindow()
     QTest::mouseClick(close, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
+}
+
+void tst_GameOptionsWindow::pickOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("read-only settings folder") << false;
+    QTest::newRow("full file system") << true;
+}
+
+// Catches a pick whose save failed passing in silence, told as a lock held by another program,
+// or told without the file; and the settings file changed or a lock file left behind.
+void tst_GameOptionsWindow::pickOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    ScratchMount mount;
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    m_settingsFile = mount.filePath(QStringLiteral("config/settings.conf"));
+    SettingsStore::setSharedFile(m_settingsFile);
+    GameOptionsWindow window{QImage()};
+    window.show();
+    QComboBox *box = window.list(List::Camera);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    const QString saved = stored(Setting::Camera);
+    QVERIFY(QFile::exists(m_settingsFile));
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), QStringLiteral("TELEVISION"));
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+    // One box for the run of failed saves.
+    QCOMPARE(m_messages,
+             QStringList(QStringLiteral("Cannot write %1: %2").arg(m_settingsFile, reason)));
+    m_messages.clear();
+    QCOMPARE(mount.files(), before);
+    QCOMPARE(stored(Setting::Camera), saved);
 }
 
 QTEST_MAIN(tst_GameOptionsWindow)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A throw-away App path for the stage tests: a copy of the shipped data (and, when asked, the
-// flags and match reports), with the settings store in the same folder.
+// flags and match reports), with the settings store in the same folder. It is a temporary folder
+// of its own unless the test gives one (a scratch mount).
 #pragma once
 
 #include "core/AppPaths.h"
@@ -19,19 +20,20 @@ class StageFolder
 public:
     enum Content { DataOnly, WithMedia };
 
-    explicit StageFolder(Content content = DataOnly)
+    explicit StageFolder(Content content = DataOnly, const QString &root = QString())
+        : m_root(root.isEmpty() ? m_dir.path() : root)
     {
         m_ok = m_dir.isValid() && copyFolder(QStringLiteral("data"));
         if (content == WithMedia) {
             m_ok = m_ok && copyFolder(QStringLiteral("banderas")) &&
                    copyFolder(QStringLiteral("results")) && copyFolder(QStringLiteral("help"));
         }
-        AppPaths::setCurrent(m_dir.path());
-        SettingsStore::setSharedFile(m_dir.filePath(QStringLiteral("settings.conf")));
+        AppPaths::setCurrent(m_root.path());
+        SettingsStore::setSharedFile(m_root.filePath(QStringLiteral("settings.conf")));
     }
 
     bool ok() const { return m_ok; }
-    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
     QString dataPath(const QString &fileName) const
     {
         return path(QStringLiteral("data/") + fileName);
@@ -94,15 +96,16 @@ private:
     bool copyFolder(const QString &name)
     {
         const QDir from(QStringLiteral(CALVENTO_SOURCE_DIR "/content/") + name);
-        if (!QDir(m_dir.path()).mkpath(name))
+        if (!m_root.mkpath(name))
             return false;
         for (const QString &file : from.entryList(QDir::Files)) {
-            if (!QFile::copy(from.filePath(file), m_dir.filePath(name + u'/' + file)))
+            if (!QFile::copy(from.filePath(file), m_root.filePath(name + u'/' + file)))
                 return false;
         }
         return true;
     }
 
     QTemporaryDir m_dir;
+    QDir m_root;
     bool m_ok = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/GroupStageWindow.h"
 
+#include "../core/ScratchMount.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
@@ -116,6 +117,9 @@ class tst_GroupStageWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -133,6 +137,8 @@ private Q_SLOTS:
     void reset_data();
     void reset();
     void failedSaveIsTold();
+    void typedScoreOnAFaultyDisk_data();
+    void typedScoreOnAFaultyDisk();
     void failedResetIsNotAnnounced();
     void unreadableGroupIsTold_data();
     void unreadableGroupIsTold();
@@ -492,6 +498,46 @@ void tst_GroupStageWindow::failedSaveIsTold()
     QVERIFY2(m_messages[0].text.section(folder.dataPath("groupa.res") + u':', 1).trimmed().size() >
                  3,
              qPrintable(m_messages[0].text));
+}
+
+void tst_GroupStageWindow::typedScoreOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("read-only App folder") << false;
+    QTest::newRow("full file system") << true;
+}
+
+// Catches a failed save passing in silence or without the system's reason, the typed score
+// dropped from its box, and a result file cut short or a temporary file left on the disk.
+void tst_GroupStageWindow::typedScoreOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    ScratchMount mount(1024 * 1024);
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    StageFolder folder(StageFolder::DataOnly, mount.path());
+    QVERIFY(folder.ok());
+    Opened opened;
+    type(opened.home(1), "3");
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+
+    type(opened.away(1), "5");
+    QCOMPARE(opened.home(1)->text(), QStringLiteral("3"));
+    QCOMPARE(opened.away(1)->text(), QStringLiteral("5"));
+    // The standings count the match on screen: its two teams have played once.
+    int playedOnce = 0;
+    for (int k = 1; k <= 4; ++k)
+        playedOnce += opened.text(QStringLiteral("standingsPlayed%1").arg(k)) == u"1";
+    QCOMPARE(playedOnce, 2);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, MessageBox::Kind::Warning);
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+    QVERIFY2(
+        m_messages[0].text.contains(folder.dataPath("groupa.res") + QStringLiteral(": ") + reason),
+        qPrintable(m_messages[0].text));
+    QCOMPARE(mount.files(), before);
+    QCOMPARE(folder.bytes("groupa.res"), "\"3\",\"-\"\r\n" + StageFolder::dashes(5));
 }
 
 // Catches "Results reseted" shown when the result files could not be written.

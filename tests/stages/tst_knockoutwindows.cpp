@@ -4,6 +4,7 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
 
+#include "../core/ScratchMount.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
@@ -159,6 +160,9 @@ class tst_KnockoutWindows : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -182,6 +186,8 @@ private Q_SLOTS:
     void stackedUnderTheGroupStage();
     void stageListAndCloseImage();
     void failedSaveIsTold();
+    void typedScoreOnAFaultyDisk_data();
+    void typedScoreOnAFaultyDisk();
     void realTournamentPlayedThrough();
 
 private:
@@ -737,6 +743,42 @@ void tst_KnockoutWindows::failedSaveIsTold()
     QVERIFY(!m_messages.isEmpty());
     QVERIFY2(m_messages.first().contains(folder.dataPath("4tos.res")),
              qPrintable(m_messages.first()));
+}
+
+void tst_KnockoutWindows::typedScoreOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("read-only App folder") << false;
+    QTest::newRow("full file system") << true;
+}
+
+// A decided quarter-final writes its result file and its winner's setting. Catches either
+// failure missing from the message or told without the system's reason, the score dropped from
+// its box, and any file on the disk changed, cut short or left behind.
+void tst_KnockoutWindows::typedScoreOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    ScratchMount mount(1024 * 1024);
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    StageFolder folder(StageFolder::DataOnly, mount.path());
+    QVERIFY(folder.ok());
+    Bracket b;
+    type(Bracket::home(b.quarters, 2), "3");
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+
+    type(Bracket::away(b.quarters, 2), "1");
+    QCOMPARE(Bracket::home(b.quarters, 2)->text(), QStringLiteral("3"));
+    QCOMPARE(Bracket::away(b.quarters, 2)->text(), QStringLiteral("1"));
+    QCOMPARE(m_messages.size(), 1);
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+    for (const QString &file : {folder.dataPath("4tos.res"), folder.path("settings.conf")}) {
+        QVERIFY2(m_messages.first().contains(file + QStringLiteral(": ") + reason),
+                 qPrintable(m_messages.first()));
+    }
+    QCOMPARE(mount.files(), before);
+    QVERIFY(setting(Setting::QuarterWinner2).isEmpty());
 }
 
 // The 2004 tournament typed through the windows, group stage to final: shoot-outs as their

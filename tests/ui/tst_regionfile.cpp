@@ -4,6 +4,8 @@
 #include "ui/RegionScan.h"
 #include "ui/clsTransForm.h"
 
+#include "../core/ScratchMount.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,19 @@ QByteArray header(quint32 count, quint32 rectangleBytes, const QByteArray &bound
     return u32(size) + u32(type) + u32(count) + u32(rectangleBytes) + bounds;
 }
 
+// Black dots on diagonals: thousands of rectangles, an outline file far larger than a write
+// buffer.
+QImage dottedPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 90, 160));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = y % 7; x < size.width(); x += 7)
+            image.setPixel(x, y, qRgb(0, 0, 0));
+    }
+    return image;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -72,6 +87,9 @@ QByteArray readAll(const QString &path)
 class tst_RegionFile : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { ScratchMount::enterPrivateNamespace(); }
 
 private Q_SLOTS:
     void runsOfARow_data();
@@ -89,6 +107,8 @@ private Q_SLOTS:
     void malformedFileLeavesWindowRectangular_data();
     void malformedFileLeavesWindowRectangular();
     void unwritableFolderStillShapesThisOpening();
+    void savingOnAFaultyDisk_data();
+    void savingOnAFaultyDisk();
     void missingTargetFails();
     void nothingToKeepSavesNothing_data();
     void nothingToKeepSavesNothing();
@@ -392,6 +412,45 @@ void tst_RegionFile::unwritableFolderStillShapesThisOpening()
     QCOMPARE(shaper.lastError().number, clsTransForm::ErrorFileAccess);
     QCOMPARE(shaper.lastError().source, QStringLiteral("calvento.cDIBSectionRegion"));
     QVERIFY(window.mask().isEmpty());
+}
+
+void tst_RegionFile::savingOnAFaultyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("read-only folder") << false << roundedPicture(QSize(120, 80));
+    QTest::newRow("full file system") << true << roundedPicture(QSize(120, 80));
+    QTest::newRow("full, outline larger than a buffer") << true << dottedPicture(QSize(200, 100));
+}
+
+// Catches a failed save reported as done or without the file and the system's reason, the window
+// left unshaped for it, and a region file cut short or a temporary file left on the disk.
+void tst_RegionFile::savingOnAFaultyDisk()
+{
+    QFETCH(bool, full);
+    QFETCH(QImage, picture);
+    ScratchMount mount;
+    SCRATCH_MOUNT_OR_SKIP(mount);
+    QWidget earlier;
+    earlier.resize(120, 80);
+    QVERIFY(clsTransForm::shapeFromFile(&earlier, mount.filePath(QStringLiteral("FormShapest.shp")),
+                                        roundedPicture(earlier.size()))
+                .ok());
+    QVERIFY2(full ? mount.fill() : mount.setReadOnly(true), qPrintable(mount.error()));
+    const QMap<QString, QByteArray> before = mount.files();
+
+    const QString path = mount.filePath(QStringLiteral("FormShapefr.shp"));
+    QWidget window;
+    window.resize(picture.size());
+    clsTransForm shaper;
+    const Status status = shaper.ShapeMe(&window, qRgb(0, 0, 0), false, path, picture);
+    QVERIFY(!status.ok());
+    QCOMPARE(shaper.lastError().number, clsTransForm::ErrorFileAccess);
+    const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
+    QVERIFY2(status.error().endsWith(path + QStringLiteral(": ") + reason),
+             qPrintable(status.error()));
+    QVERIFY(!window.mask().isEmpty());
+    QCOMPARE(mount.files(), before);
 }
 
 // The one target the class cannot shape, with its number and text.

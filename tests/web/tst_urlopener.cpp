@@ -56,6 +56,12 @@ void tst_UrlOpener::addresses_data()
     QTest::newRow("ftp") << "ftp://files.brindlenet.example/"
                          << ""
                          << "ftp://files.brindlenet.example/";
+    QTest::newRow("local path") << "/etc/passwd"
+                                << ""
+                                << "/etc/passwd";
+    QTest::newRow("drive letter") << "C:\\Windows\\win.ini"
+                                  << ""
+                                  << "C:\\Windows\\win.ini";
     QTest::newRow("empty") << ""
                            << ""
                            << "";
