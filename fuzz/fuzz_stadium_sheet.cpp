@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!expected.at(i).isEmpty())
             std::abort();
     }
-    const QString description = TeamText::joined(TeamText::splitLines(texto));
-    if (description.contains(QStringLiteral("\r\n")) &&
-        !Windows1252::decode(texto).contains(QStringLiteral("\r\r\n\n")))
+    // The text's lines run together: every CR LF taken out, left to right.
+    if (TeamText::joined(TeamText::splitLines(texto)) !=
+        Windows1252::decode(texto).remove(QStringLiteral("\r\n")))
         std::abort();
     return 0;
 }
