@@ -364,10 +364,11 @@ void tst_DamagedFiles::damagedFileOpensItsWindow()
     QVERIFY(read);
 #ifdef CALVENTO_UNDER_SANITIZER
     if (damage == Damage::Huge)
-        QSKIP("100 MB files take minutes to read under the address sanitizer");
+        QSKIP("The 100 MB rows run in the plain build only: written and hashed under the "
+              "sanitizer, they are slow");
 #endif
 
-    // A first start on sound files writes what the program keeps: the settings, the outline.
+    // A first start on intact files writes what the program keeps: the settings, the outline.
     {
         MainWindow main(m_handOver);
         main.show();
