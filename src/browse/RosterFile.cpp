@@ -2,6 +2,7 @@
 #include "browse/RosterFile.h"
 
 #include "core/AppPaths.h"
+#include "core/DataFileLimit.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
@@ -79,6 +80,9 @@ std::shared_ptr<const Roster> RosterFile::read()
         roster = std::make_shared<const Roster>(Roster::unreadable(
             QStringLiteral("Cannot open %1: %2")
                 .arg(m_path, before.exists ? file.errorString() : QStringLiteral("no such file"))));
+    } else if (before.size > DataFileLimit::kMaxBytes) {
+        roster = std::make_shared<const Roster>(
+            Roster::unreadable(QStringLiteral("Cannot read ") + DataFileLimit::tooLarge(m_path)));
     } else {
         const QByteArray bytes = file.readAll();
         file.close();

@@ -10,12 +10,8 @@ StadiumSheet StadiumSheet::read(const AppPaths &paths, const QString &stadium)
     StadiumSheet sheet;
     const QString matchesPath = paths.stadiumFile(stadium, QStringLiteral("matches.txt"));
     if (!matchesPath.isEmpty()) {
-        if (Result<RecordReader> reader = RecordReader::fromFile(matchesPath)) {
-            QStringList values;
-            while (const std::optional<QString> value = reader.value().next())
-                values.append(*value);
-            sheet.takeMatchValues(values);
-        }
+        if (Result<RecordReader> reader = RecordReader::fromFile(matchesPath))
+            sheet.takeMatchValues(reader.value());
     }
     if (const std::optional<QStringList> lines =
             TeamText::readLines(paths.stadiumFile(stadium, QStringLiteral("texto.txt"))))
@@ -23,17 +19,23 @@ StadiumSheet StadiumSheet::read(const AppPaths &paths, const QString &stadium)
     return sheet;
 }
 
-void StadiumSheet::takeMatchValues(const QStringList &values)
+void StadiumSheet::takeMatchValues(RecordReader &reader)
 {
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const qsizetype slot = i % 8;
-        if (slot < 5)
-            matches[slot] = values.at(i);
-        else if (slot == 5)
-            title = values.at(i);
-        else if (slot == 6)
-            seats = values.at(i);
-        else
-            owners = values.at(i);
-    }
+    // Taken as read: a huge file would otherwise be held twice, once as values.
+    qsizetype index = 0;
+    while (std::optional<QString> value = reader.next())
+        takeMatchValue(index++, std::move(*value));
+}
+
+void StadiumSheet::takeMatchValue(qsizetype index, QString value)
+{
+    const qsizetype slot = index % 8;
+    if (slot < 5)
+        matches[slot] = std::move(value);
+    else if (slot == 5)
+        title = std::move(value);
+    else if (slot == 6)
+        seats = std::move(value);
+    else
+        owners = std::move(value);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AppPaths;
+class RecordReader;
 
 struct StadiumSheet
 {
@@ -19,5 +20,9 @@ struct StadiumSheet
     // The file is read in groups of eight values to its end: a short file fills what it has, a
     // longer one writes its later values over the first ones again.
     static StadiumSheet read(const AppPaths &paths, const QString &stadium);
-    void takeMatchValues(const QStringList &values);
+    void takeMatchValues(RecordReader &reader);
+
+private:
+    // The value at that place in the file.
+    void takeMatchValue(qsizetype index, QString value);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse/TeamText.h"
 
+#include "core/DataFileLimit.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ std::optional<QStringList> readLines(const QString &path)
     if (path.isEmpty())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > DataFileLimit::kMaxBytes)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/RecordReader.h"
 
+#include "core/DataFileLimit.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
@@ -31,6 +32,9 @@ Result<RecordReader> RecordReader::fromFile(const QString &path)
         return Result<RecordReader>::failure(
             QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     }
+    if (file.size() > DataFileLimit::kMaxBytes)
+        return Result<RecordReader>::failure(QStringLiteral("Cannot read ") +
+                                             DataFileLimit::tooLarge(path));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         return Result<RecordReader>::failure(

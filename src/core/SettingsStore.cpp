@@ -2,12 +2,14 @@
 #include "core/SettingsStore.h"
 
 #include "core/AtomicFile.h"
+#include "core/DataFileLimit.h"
 #include "core/FileLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -78,6 +80,18 @@ bool unescape(QStringView text, QString *out)
     return true;
 }
 
+// One text for the three names, equal when Entry::matches() holds; each is counted so no two
+// triples run together.
+QString foldedName(const QString &application, const QString &section, const QString &key)
+{
+    QString name;
+    for (const QString *part : {&application, &section, &key}) {
+        const QString folded = part->toCaseFolded();
+        name += QString::number(folded.size()) + u':' + folded;
+    }
+    return name;
+}
+
 std::unique_ptr<SettingsStore> &sharedStore()
 {
     static std::unique_ptr<SettingsStore> store;
@@ -125,7 +139,8 @@ SettingsStore::Contents SettingsStore::load() const
     QFile file(m_filePath);
     if (!file.exists())
         return contents;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Too large to be ours: read as damaged, so the next write sets it aside whole.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > DataFileLimit::kMaxBytes) {
         contents.damaged = true;
         return contents;
     }
@@ -135,12 +150,19 @@ SettingsStore::Contents SettingsStore::load() const
         return contents;
     }
 
+    return parse(bytes);
+}
+
+SettingsStore::Contents SettingsStore::parse(const QByteArray &bytes)
+{
+    Contents contents;
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError() || bytes.contains('\0'))
         contents.damaged = true;
 
     // Keep every line that parses; the damaged original is set aside before the next write.
+    QHash<QString, qsizetype> seen;
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -148,21 +170,23 @@ SettingsStore::Contents SettingsStore::load() const
             continue;
         const QList<QStringView> fields = line.split(u'\t');
         Entry entry;
-        if (fields.size() != 4 || !unescape(fields.at(0), &entry.application) ||
+        // A NUL has no escape: kept, it would be written back and the new file set aside again.
+        if (line.contains(u'\0') || fields.size() != 4 ||
+            !unescape(fields.at(0), &entry.application) ||
             !unescape(fields.at(1), &entry.section) || !unescape(fields.at(2), &entry.key) ||
             !unescape(fields.at(3), &entry.value) || entry.application.isEmpty() ||
             entry.section.isEmpty() || entry.key.isEmpty()) {
             contents.damaged = true;
             continue;
         }
-        const auto same =
-            std::find_if(contents.entries.begin(), contents.entries.end(), [&](const Entry &e) {
-                return e.matches(entry.application, entry.section, entry.key);
-            });
-        if (same != contents.entries.end())
-            same->value = entry.value;
-        else
+        // Found by hash: a long damaged file must not take a scan of all entries per line.
+        const QString name = foldedName(entry.application, entry.section, entry.key);
+        if (const auto same = seen.constFind(name); same != seen.cend()) {
+            contents.entries[*same].value = entry.value;
+        } else {
+            seen.insert(name, contents.entries.size());
             contents.entries.append(entry);
+        }
     }
     return contents;
 }
@@ -199,6 +223,18 @@ Status SettingsStore::setAsideDamaged()
 
 Status SettingsStore::writeLocked(const QList<Entry> &entries)
 {
+    // Private before the first byte: the new file replaces the old one already made private,
+    // so no other user ever gets a moment to read it.
+    const Status written = AtomicFile::write(m_filePath, serialize(entries),
+                                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!written)
+        return Status::failure(
+            QStringLiteral("Cannot write %1: %2").arg(m_filePath, written.error()));
+    return Status::success();
+}
+
+QByteArray SettingsStore::serialize(const QList<Entry> &entries)
+{
     QList<Entry> sorted = entries;
     std::stable_sort(sorted.begin(), sorted.end(), [](const Entry &a, const Entry &b) {
         if (int c = a.application.compare(b.application, Qt::CaseInsensitive))
@@ -214,14 +250,7 @@ Status SettingsStore::writeLocked(const QList<Entry> &entries)
                 u'\t' + escaped(e.value) + u'\n';
     }
 
-    // Private before the first byte: the new file replaces the old one already made private,
-    // so no other user ever gets a moment to read it.
-    const Status written = AtomicFile::write(m_filePath, text.toUtf8(),
-                                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!written)
-        return Status::failure(
-            QStringLiteral("Cannot write %1: %2").arg(m_filePath, written.error()));
-    return Status::success();
+    return text.toUtf8();
 }
 
 template<typename Change>

@@ -41,7 +41,6 @@ public:
     // Where a damaged store file was moved before it was replaced; empty when none was.
     const QString &setAsidePath() const { return m_setAsidePath; }
 
-private:
     struct Entry
     {
         QString application;
@@ -52,10 +51,14 @@ private:
     };
     struct Contents
     {
-        QList<Entry> entries;
+        QList<Entry> entries; // in file order, a later line of the same names taking the place
         bool damaged = false; // unreadable, or lines that do not parse
     };
+    // The file's bytes as the store reads them, and the bytes it writes for entries.
+    static Contents parse(const QByteArray &bytes);
+    static QByteArray serialize(const QList<Entry> &entries);
 
+private:
     Contents load() const;
     Status writeLocked(const QList<Entry> &entries);
     Status setAsideDamaged();

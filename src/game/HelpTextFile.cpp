@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HelpTextFile.h"
 
+#include "core/DataFileLimit.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@ Result<QString> HelpTextFile::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<QString>::failure(path + QStringLiteral(": ") + file.errorString());
+    if (file.size() > DataFileLimit::kMaxBytes)
+        return Result<QString>::failure(DataFileLimit::tooLarge(path));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Result<QString>::failure(path + QStringLiteral(": ") + file.errorString());

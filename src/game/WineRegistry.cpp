@@ -329,7 +329,12 @@ Result<QString> WineRegistry::machineString(const QString &key, const QString &v
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Result<QString>::failure(path + QStringLiteral(": ") + file.errorString());
+    return machineString(file, path, key, valueName);
+}
 
+Result<QString> WineRegistry::machineString(QIODevice &file, const QString &path,
+                                            const QString &key, const QString &valueName)
+{
     QStringList wanted = {key};
     if (key.startsWith(QStringLiteral("Software\\"), Qt::CaseInsensitive) &&
         !key.startsWith(QStringLiteral("Software\\Wow6432Node\\"), Qt::CaseInsensitive)) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 class WineRegistry
 {
 public:
@@ -24,6 +26,9 @@ public:
     // programs are installed, so it is read no further than the value, a piece at a time, and
     // only the wanted key's lines are decoded.
     Result<QString> machineString(const QString &key, const QString &valueName) const;
+    // The same search in a registry file already open; path names it in messages.
+    static Result<QString> machineString(QIODevice &file, const QString &path, const QString &key,
+                                         const QString &valueName);
 
     // "C:\Program Files\X" as a Linux path inside the prefix: the drive's dosdevices link,
     // drive_c for C: when that link is missing; folders matched without regard to case, as

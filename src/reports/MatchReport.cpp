@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/MatchReport.h"
 
+#include "core/DataFileLimit.h"
 #include "core/RecordReader.h"
 #include "core/Windows1252.h"
 
@@ -67,6 +68,9 @@ Result<MatchReport> MatchReport::read(const QString &path)
         return Result<MatchReport>::failure(
             QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     }
+    if (file.size() > DataFileLimit::kMaxBytes)
+        return Result<MatchReport>::failure(QStringLiteral("Cannot read ") +
+                                            DataFileLimit::tooLarge(path));
     return Result<MatchReport>::success(parse(Windows1252::decode(file.readAll())));
 }
 

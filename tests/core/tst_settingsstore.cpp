@@ -35,6 +35,8 @@ private Q_SLOTS:
     void neverReadableByOthers();
     void slashSectionsStaySingle();
     void damagedFileIsSetAside();
+    void nulLineIsSetAsideOnce();
+    void longFileKeepsLastOfEachKey();
     void typedSettingsTable();
     void defaultFileFollowsXdg();
     void lockOfKilledWriterDoesNotBlock_data();
@@ -232,6 +234,60 @@ void tst_SettingsStore::damagedFileIsSetAside()
     QCOMPARE(aside.readAll(), damaged);
     QCOMPARE(store.get("CALVENTOAPP", "Options", "Music", ""), QStringLiteral("Disabled"));
     QCOMPARE(store.get("CALVENTOAPP", "Options", "TimeDif", 0), QStringLiteral("2"));
+}
+
+// A line holding a NUL is not kept: written back, it would make the new file damaged too, and
+// every later save would set another copy aside.
+void tst_SettingsStore::nulLineIsSetAsideOnce()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+    const QByteArray damaged = QByteArray("CALVENTOAPP\tOptions\tSkin\tbl") + '\0' +
+                               "ue\nCALVENTOAPP\tOptions\tMusic\tDisabled\n";
+    {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    SettingsStore store(m_file);
+    QCOMPARE(store.get("CALVENTOAPP", "Options", "Skin", "none"), QStringLiteral("none"));
+    QVERIFY(store.save("CALVENTOAPP", "Options", "TimeDif", 2));
+    const QString aside = store.setAsidePath();
+    QVERIFY(!aside.isEmpty());
+    QVERIFY(!fileBytes().contains('\0'));
+
+    SettingsStore again(m_file);
+    QVERIFY(again.save("CALVENTOAPP", "Options", "TimeDif", 3));
+    QVERIFY(again.setAsidePath().isEmpty());
+    QCOMPARE(QDir(QFileInfo(m_file).absolutePath()).entryList({"*.damaged-*"}).size(), 1);
+    QCOMPARE(again.get("CALVENTOAPP", "Options", "Music", ""), QStringLiteral("Disabled"));
+}
+
+// A file of many keys, each twice (in other letter case the second time): every key reads
+// its later value, and a save keeps them all.
+void tst_SettingsStore::longFileKeepsLastOfEachKey()
+{
+    constexpr int kKeys = 200000;
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+    QByteArray bytes;
+    for (const char *pass : {"Key", "KEY"}) {
+        for (int i = 0; i < kKeys; ++i)
+            bytes +=
+                "App\tSection\t" + QByteArray(pass) + QByteArray::number(i) + '\t' + pass + '\n';
+    }
+    {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    SettingsStore store(m_file);
+    QCOMPARE(store.get("app", "section", "key0", ""), QStringLiteral("KEY"));
+    QCOMPARE(store.get("app", "section", QStringLiteral("key%1").arg(kKeys - 1), ""),
+             QStringLiteral("KEY"));
+    QVERIFY(store.save("App", "Section", "New", "1"));
+    QVERIFY(store.setAsidePath().isEmpty());
+    QCOMPARE(fileBytes().count('\n'), kKeys + 2); // the heading, each key once, the new one
+    QCOMPARE(store.get("app", "section", QStringLiteral("key%1").arg(kKeys / 2), ""),
+             QStringLiteral("KEY"));
 }
 
 void tst_SettingsStore::typedSettingsTable()
