@@ -31,6 +31,19 @@ QString caseInsensitiveEntry(const QString &folder, const QString &name)
     return {};
 }
 
+// True when path's folder holds a file of path's name with any suffix.
+bool hasStemSibling(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.completeBaseName();
+    const QStringList entries = info.dir().entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (QFileInfo(entry).completeBaseName().compare(stem, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString withoutTrailingSlash(QString path)
 {
     while (path.size() > 1 && path.endsWith(u'/'))
@@ -116,7 +129,17 @@ QString AppPaths::resolve(const QStringList &components) const
     if (QFileInfo::exists(own))
         return own;
     const QString shipped = resolveIn(m_root, components);
-    return QFileInfo::exists(shipped) ? shipped : own;
+    if (QFileInfo::exists(shipped))
+        return shipped;
+    // Movies are shipped converted, under their .swf name's stem: players look for the
+    // converted file beside the path, so it has to point into the folder that holds one.
+    if (components.last().endsWith(QLatin1String(".swf"), Qt::CaseInsensitive)) {
+        for (const QString &path : {own, shipped}) {
+            if (hasStemSibling(path))
+                return path;
+        }
+    }
+    return own;
 }
 
 QString AppPaths::writable(const QStringList &components) const

@@ -44,7 +44,8 @@ public:
     QStringList readRoots() const;
 
     // root/components..., matched as described above; empty when a component is unsafe. The
-    // user's file when he has one, else the shipped one, else where the user's would be.
+    // user's file when he has one, else the shipped one, else where the user's would be. A
+    // missing .swf movie resolves into whichever folder holds it converted (euro.gif).
     QString resolve(const QStringList &components) const;
     // Where a write of components goes: always below userRoot().
     QString writable(const QStringList &components) const;

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void layoutOfTheExecutable();
     void readFallsBackToShipped_data();
     void readFallsBackToShipped();
+    void convertedMovieIsFoundWhereItLives_data();
+    void convertedMovieIsFoundWhereItLives();
     void writeGoesToUserFolderAndIsReadBackFirst();
     void twoUsersKeepSeparateResults();
     void unsafeNamesNeverLeaveEitherRoot_data();
@@ -321,6 +323,59 @@ void tst_AppPaths::readFallsBackToShipped()
     QCOMPARE(paths.writable(components), user.filePath(relative));
     touchAt(user.filePath(relative));
     QCOMPARE(paths.resolve(components), user.filePath(relative));
+}
+
+void tst_AppPaths::convertedMovieIsFoundWhereItLives_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("shippedFile");
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<QString>("expectedRoot");
+    QTest::newRow("banner, shipped as GIF") << "euro.swf"
+                                            << "euro.gif"
+                                            << ""
+                                            << "shipped";
+    QTest::newRow("song, shipped as Ogg") << "song/song1.swf"
+                                          << "song/song1.ogg"
+                                          << ""
+                                          << "shipped";
+    QTest::newRow("other case") << "teams/bulgaria.swf"
+                                << "Teams/Bulgaria.gif"
+                                << ""
+                                << "shipped";
+    QTest::newRow("user's own conversion first") << "euro.swf"
+                                                 << "euro.gif"
+                                                 << "euro.webp"
+                                                 << "user";
+    QTest::newRow("converted nowhere") << "song/song9.swf"
+                                       << "song/song1.ogg"
+                                       << ""
+                                       << "user";
+    QTest::newRow("another stem only") << "euro.swf"
+                                       << "europe.gif"
+                                       << ""
+                                       << "user";
+}
+
+// Installed, the user's folder starts empty: a movie must still lead to the shipped conversion.
+void tst_AppPaths::convertedMovieIsFoundWhereItLives()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, shippedFile);
+    QFETCH(QString, userFile);
+    QFETCH(QString, expectedRoot);
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    touchAt(shipped.filePath(shippedFile));
+    if (!userFile.isEmpty())
+        touchAt(user.filePath(userFile));
+    const AppPaths paths(shipped.path(), user.path());
+
+    const QString found = paths.resolve(requested.split(u'/'));
+    const QString root = expectedRoot == QLatin1String("shipped") ? shipped.path() : user.path();
+    QCOMPARE(QFileInfo(found).absolutePath().toLower(),
+             QFileInfo(root + u'/' + requested).absolutePath().toLower());
+    QCOMPARE(QFileInfo(found).fileName().toLower(), QFileInfo(requested).fileName());
 }
 
 void tst_AppPaths::writeGoesToUserFolderAndIsReadBackFirst()
