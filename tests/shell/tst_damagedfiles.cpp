@@ -18,6 +18,8 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "ui/MessageBox.h"
 
+#include "../stages/StageFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -307,20 +309,10 @@ void tst_DamagedFiles::openWindowOf(MainWindow &main, const Kind &kind)
     case Window::HelpText:
         m_handOver.helpText = {QStringLiteral("Calvento Credits"), QStringLiteral("credits")};
         break;
-    case Window::QuarterFinals: {
+    case Window::QuarterFinals:
         // A played group stage: otherwise the window clears the knockout results by its rule.
-        GroupStageHandOver &p = m_handOver.groupStage;
-        p.A1 = QStringLiteral("Portugal");
-        p.A2 = QStringLiteral("Greece");
-        p.B1 = QStringLiteral("France");
-        p.B2 = QStringLiteral("England");
-        p.C1 = QStringLiteral("Sweden");
-        p.C2 = QStringLiteral("Denmark");
-        p.D1 = QStringLiteral("Czech Republic");
-        p.D2 = QStringLiteral("Netherlands");
-        p.GAMEA = p.GAMEB = p.GAMEC = p.GAMED = 12;
+        m_handOver.groupStage = StageFolder::placings2004();
         break;
-    }
     default:
         break;
     }
