@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The referees, history and memorabilia windows as the program opens them: what each pick reads
 // and shows, the referee photo's fade, and names that lead nowhere.
-#include "../ui/Clips.h"
-#include "../ui/ManualAnimationClock.h"
+#include "Clips.h"
+#include "ManualAnimationClock.h"
 #include "browse/HistoryWindow.h"
 #include "browse/MemorabiliaWindow.h"
 #include "browse/RefereesWindow.h"

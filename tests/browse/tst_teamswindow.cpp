@@ -2,8 +2,8 @@
 // The teams window and the player card it opens, as the program opens them: what each view
 // reads and shows, the squads in roster order, the card's values and units, and a card that
 // keeps its player while the teams window goes on.
-#include "../ui/Clips.h"
-#include "../ui/ManualAnimationClock.h"
+#include "Clips.h"
+#include "ManualAnimationClock.h"
 #include "browse/PlayerCardWindow.h"
 #include "browse/RosterFile.h"
 #include "browse/TeamsWindow.h"

@@ -6,7 +6,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
-#include "../core/ScratchMount.h"
+#include "ScratchMount.h"
 
 #include <QCheckBox>
 #include <QComboBox>

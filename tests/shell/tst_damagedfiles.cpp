@@ -18,7 +18,7 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "ui/MessageBox.h"
 
-#include "../stages/StageFolder.h"
+#include "StageFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

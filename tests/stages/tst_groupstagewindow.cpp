@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/GroupStageWindow.h"
 
-#include "../core/ScratchMount.h"
+#include "ScratchMount.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"

@@ -4,7 +4,7 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
 
-#include "../core/ScratchMount.h"
+#include "ScratchMount.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"

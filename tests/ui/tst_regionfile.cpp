@@ -4,7 +4,7 @@
 #include "ui/RegionScan.h"
 #include "ui/clsTransForm.h"
 
-#include "../core/ScratchMount.h"
+#include "ScratchMount.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,32 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Short clips made in memory for the player's tests and benchmarks: solid-colour GIF frames,
-// a PCM tone.
-#pragma once
+#include "Clips.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QRgb>
-#include <QSize>
 #include <QtEndian>
 
 #include <cmath>
 
 namespace Clips {
 
-// Frame f of a GIF shows colours[f % 3].
-inline const QList<QRgb> colours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-
-inline QByteArray le16(int value)
+QByteArray le16(int value)
 {
     QByteArray bytes(2, '\0');
     qToLittleEndian(quint16(value), bytes.data());
     return bytes;
 }
 
-// A GIF of solid frames, each shown delayMs (stored in hundredths of a second). The picture data
-// uses a clear code every two pixels, so its codes stay three bits wide and need no real
-// compressor.
-inline QByteArray gif(QSize size, int delayMs, int frames = 3)
+QByteArray gif(QSize size, int delayMs, int frames)
 {
     QByteArray gif("GIF89a");
     gif += le16(size.width()) + le16(size.height());
@@ -82,8 +70,7 @@ inline QByteArray gif(QSize size, int delayMs, int frames = 3)
     return gif;
 }
 
-// A 16-bit mono PCM tone of the given length.
-inline QByteArray wav(int milliseconds)
+QByteArray wav(int milliseconds)
 {
     const int rate = 8000;
     const int samples = rate * milliseconds / 1000;

@@ -1,32 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What save_writer puts in the result files for its n-th save, shared with the tests that check
-// the files: every match of one save holds the same two numbers, so a file mixing two saves shows.
-#pragma once
+#include "WriterScores.h"
 
 #include "core/RecordWriter.h"
-#include "core/TournamentStorage.h"
 
-#include <optional>
-#include <utility>
-
-inline QList<ScorePair> writerScores(int save, int writer)
+QList<ScorePair> writerScores(int save, int writer)
 {
     return QList<ScorePair>(TournamentStorage::kGroupFixtures,
                             ScorePair{QString::number(save), QString::number(writer)});
 }
 
-inline QStringList writerResultFiles()
+QStringList writerResultFiles()
 {
     return {QStringLiteral("groupa.res"), QStringLiteral("groupb.res")};
 }
 
-inline QString writerKey(int writer, int save, bool keyPerSave)
+QString writerKey(int writer, int save, bool keyPerSave)
 {
     return keyPerSave ? QStringLiteral("Writer%1_%2").arg(writer).arg(save)
                       : QStringLiteral("Writer%1").arg(writer);
 }
 
-inline QByteArray writerResultBytes(int save, int writer)
+QByteArray writerResultBytes(int save, int writer)
 {
     QList<QStringList> records;
     for (const ScorePair &pair : writerScores(save, writer))
@@ -34,9 +28,7 @@ inline QByteArray writerResultBytes(int save, int writer)
     return RecordWriter::encode(records).value();
 }
 
-// The save and writer whose complete file these bytes are, or nothing when they are not one
-// whole file save_writer wrote.
-inline std::optional<std::pair<int, int>> writerSaveIn(const QByteArray &bytes)
+std::optional<std::pair<int, int>> writerSaveIn(const QByteArray &bytes)
 {
     const QList<QByteArray> first = bytes.left(bytes.indexOf('\r')).split(',');
     if (first.size() != 2)

@@ -3,19 +3,13 @@
 // window's first paint.
 #pragma once
 
-#include <QEvent>
 #include <QObject>
 #include <QSet>
 
 class PaintWatch : public QObject
 {
 public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted.insert(watched);
-        return QObject::eventFilter(watched, event);
-    }
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void reset() { m_painted.clear(); }
     bool painted(QObject *window) const { return m_painted.contains(window); }
 

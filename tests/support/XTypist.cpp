@@ -1,33 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Types keys at an X server through XTest, as a user at the game's keyboard would.
-#pragma once
+#include "XTypist.h"
 
-#include <QList>
-
-#include <xcb/xcb.h>
 #include <xcb/xtest.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace XTypist {
 
-template<typename T>
-struct Reply : std::unique_ptr<T, decltype(&std::free)>
-{
-    explicit Reply(T *reply)
-        : std::unique_ptr<T, decltype(&std::free)>(reply, &std::free)
-    {
-    }
-};
-
 // A round trip: the server has handled every request sent before.
-inline void sync(xcb_connection_t *xcb)
+void sync(xcb_connection_t *xcb)
 {
     Reply reply(xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
 }
 
-inline QList<xcb_keysym_t> keysymColumn(xcb_connection_t *xcb)
+QList<xcb_keysym_t> keysymColumn(xcb_connection_t *xcb)
 {
     const xcb_setup_t *setup = xcb_get_setup(xcb);
     Reply mapping(xcb_get_keyboard_mapping_reply(
@@ -47,14 +31,14 @@ inline QList<xcb_keysym_t> keysymColumn(xcb_connection_t *xcb)
 }
 
 // 0 when no key gives the symbol.
-inline xcb_keycode_t keycodeOf(xcb_connection_t *xcb, xcb_keysym_t keysym)
+xcb_keycode_t keycodeOf(xcb_connection_t *xcb, xcb_keysym_t keysym)
 {
     const qsizetype keycode = keysymColumn(xcb).indexOf(keysym, xcb_get_setup(xcb)->min_keycode);
     return xcb_keycode_t(qMax(qsizetype(0), keycode));
 }
 
 // Press and release one after the other, nothing between: far shorter than any polling period.
-inline void tap(xcb_connection_t *xcb, xcb_keycode_t keycode)
+void tap(xcb_connection_t *xcb, xcb_keycode_t keycode)
 {
     xcb_test_fake_input(xcb, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(xcb, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
