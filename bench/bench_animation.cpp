@@ -3,6 +3,7 @@
 // player on Qt's timers, against a bare single-shot QTimer chained through the same delays in
 // the same run; and what one frame costs the player (decode, repaint) against decoding it alone.
 #include "ManualAnimationClock.h"
+#include "SourceTree.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/PictureBackend.h"
 
@@ -106,7 +107,7 @@ private:
 void addShippedRows()
 {
     QTest::addColumn<QString>("file");
-    const QString content = QStringLiteral(CALVENTO_SOURCE_DIR "/content/");
+    const QString content = SourceTree::path(u"/content/");
     QTest::newRow("banner") << content + QStringLiteral("euro.gif");
     QTest::newRow("road") << content + QStringLiteral("stuff/roteiro.gif");
     QTest::newRow("flag") << content + QStringLiteral("teams/Portugalflag.gif");

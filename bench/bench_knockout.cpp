@@ -4,6 +4,7 @@
 // Against it, in the same run, the bare file and settings I/O of that key press: the same files
 // read and the same atomic writes, with no parsing, rules or widgets.
 #include "PaintWatch.h"
+#include "SourceTree.h"
 #include "StageFolder.h"
 #include "core/HandOver.h"
 #include "stages/FinalWindow.h"
@@ -52,7 +53,7 @@ void bench_Knockout::initTestCase()
     QVERIFY(m_folder->ok());
     QVERIFY(QDir(m_folder->path({})).mkpath(QStringLiteral("stuff")));
     for (const char *file : {"stuff/kinas.gif", "stuff/logo.gif"})
-        QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/") + QLatin1String(file),
+        QVERIFY(QFile::copy(SourceTree::path(u"/content/") + QLatin1String(file),
                             m_folder->path(QLatin1String(file))));
     m_handOver.groupStage = StageFolder::placings2004();
     m_quarters = std::make_unique<QuarterFinalsWindow>(m_handOver, std::nullopt);

@@ -3,6 +3,7 @@
 // the window painted. Against it, in the same run, the bare reading and parsing of the report
 // and roster files the window shows.
 #include "PaintWatch.h"
+#include "SourceTree.h"
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString kContent = QStringLiteral(CALVENTO_SOURCE_DIR "/content");
+const QString kContent = SourceTree::path(u"/content");
 
 } // namespace
 

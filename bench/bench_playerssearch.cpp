@@ -3,6 +3,7 @@
 // the shipped roster and on a made-up one of 100,000 players. Against it, in the same run, the
 // bare reading of the roster file's bytes.
 #include "PaintWatch.h"
+#include "SourceTree.h"
 #include "browse/PlayersDatabaseWindow.h"
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString kContent = QStringLiteral(CALVENTO_SOURCE_DIR "/content");
+const QString kContent = SourceTree::path(u"/content");
 constexpr int kLargeRoster = 100000;
 
 // Names built from syllables, so that a short search text matches a good share of them.

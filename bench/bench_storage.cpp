@@ -2,6 +2,7 @@
 // Loading a group and saving a score, against the bare file I/O of the same bytes; the save
 // synced to the disk against the same replace-by-rename without a sync; and one typed score in
 // the group-stage window, from the key to the file written and the standings redrawn.
+#include "SourceTree.h"
 #include "StageFolder.h"
 #include "core/HandOver.h"
 #include "core/RecordWriter.h"
@@ -44,7 +45,7 @@ void bench_Storage::initTestCase()
 {
     QVERIFY(QDir(m_dir.path()).mkdir("data"));
     for (const char *name : {"groupa.txt", "groupa.res"}) {
-        QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name,
+        QVERIFY(QFile::copy(SourceTree::path(u"/content/data/") + name,
                             m_dir.filePath(QStringLiteral("data/") + name)));
     }
     m_storage.emplace(AppPaths(m_dir.path()));

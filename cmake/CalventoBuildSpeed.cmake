@@ -9,10 +9,14 @@ if(CALVENTO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         # ccache 4.7 takes its settings from the environment only. Paths under the clone are
         # hashed relative to it and the build folder is left out of the hash, so a fresh clone
         # in another folder hits what an earlier one compiled. Precompiled headers need the
-        # sloppiness: their macros and file times differ between clones.
+        # sloppiness: their macros and file times differ between clones. Qt's test folders,
+        # defined per folder, are undefined again for every test (tests/support). The inode
+        # cache spares hashing a 200 MB precompiled header again for every file that uses it.
         set(CMAKE_CXX_COMPILER_LAUNCHER
             env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
                 "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+                "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
+                CCACHE_INODECACHE=1
                 ${CALVENTO_CCACHE_PROGRAM})
     endif()
 endif()

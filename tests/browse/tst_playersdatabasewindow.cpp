@@ -3,6 +3,7 @@
 // the card of the first record with a name, the random first player, unknown values as dashes,
 // a roster changed or missing, and the photo fade restarting from the photo before.
 #include "ManualAnimationClock.h"
+#include "SourceTree.h"
 #include "browse/PlayersDatabaseWindow.h"
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString kContent = QStringLiteral(CALVENTO_SOURCE_DIR "/content");
+const QString kContent = SourceTree::path(u"/content");
 
 // Two players share a name; "aaron" is lower case, so a case-sensitive sort would put him last.
 const QByteArray kRoster =

@@ -3,6 +3,8 @@
 #include "browse/ReferenceText.h"
 #include "core/Catalogue.h"
 
+#include "SourceTree.h"
+
 #include <QDir>
 #include <QTest>
 
@@ -79,7 +81,7 @@ void tst_ReferenceText::entriesNameTheirFolders()
     QFETCH(QStringList, entries);
     QFETCH(QString, folder);
     QFETCH(QStringList, files);
-    const QDir content(QStringLiteral(CALVENTO_SOURCE_DIR "/content/") + folder);
+    const QDir content(SourceTree::path(u"/content/") + folder);
     QStringList listed = entries;
     listed.sort();
     QCOMPARE(listed, content.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));

@@ -3,6 +3,7 @@
 // "Today" picture, and what the today's matches window then shows.
 #include "calendar/TodayMatchesWindow.h"
 
+#include "SourceTree.h"
 #include "StageFolder.h"
 #include "calendar/DaySearch.h"
 #include "core/AppSettings.h"
@@ -272,7 +273,7 @@ void tst_TodayMatchesWindow::anotherDayReplacesTheOpenWindow()
 // Catches a close that leaves the day behind or keeps the window.
 void tst_TodayMatchesWindow::closeImageEmptiesTheSlots()
 {
-    QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/euro.gif"),
+    QVERIFY(QFile::copy(SourceTree::path(u"/content/euro.gif"),
                         m_folder->path(QStringLiteral("euro.gif"))));
     makeMainWindow();
     clickDay(QDate(2004, 6, 12));

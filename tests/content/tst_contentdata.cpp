@@ -4,6 +4,8 @@
 #include "core/Catalogue.h"
 #include "core/TournamentStorage.h"
 
+#include "SourceTree.h"
+
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
@@ -23,7 +25,7 @@ private Q_SLOTS:
 
 private:
     static void checkKickoff(const QString &kickoff);
-    const TournamentStorage m_storage{AppPaths(QStringLiteral(CALVENTO_SOURCE_DIR "/content"))};
+    const TournamentStorage m_storage{AppPaths(SourceTree::path(u"/content"))};
 };
 
 void tst_ContentData::checkKickoff(const QString &kickoff)

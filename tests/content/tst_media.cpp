@@ -8,13 +8,15 @@
 #include "reports/MatchReport.h"
 #include "stages/GroupStandings.h"
 
+#include "SourceTree.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 
 namespace {
 
-const AppPaths kContent(QStringLiteral(CALVENTO_SOURCE_DIR "/content"));
+const AppPaths kContent(SourceTree::path(u"/content"));
 
 // The player asks for X.swf and plays the converted file beside it.
 QString convertedMedia(const QString &swf)

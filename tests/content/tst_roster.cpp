@@ -5,6 +5,8 @@
 #include "core/RecordReader.h"
 #include "core/Windows1252.h"
 
+#include "SourceTree.h"
+
 #include <QDate>
 #include <QFile>
 #include <QHash>
@@ -42,12 +44,12 @@ struct Statistics
 
 QString rosterPath()
 {
-    return QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/roosters.txt");
+    return SourceTree::path(u"/content/data/roosters.txt");
 }
 
 QString reportPath(const QString &name)
 {
-    return QStringLiteral(CALVENTO_SOURCE_DIR "/content/results/") + name;
+    return SourceTree::path(u"/content/results/") + name;
 }
 
 // A report number that is not a number reads as 0, as in the report window.

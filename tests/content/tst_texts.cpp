@@ -8,6 +8,8 @@
 #include "core/TournamentStorage.h"
 #include "core/Windows1252.h"
 
+#include "SourceTree.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -36,7 +38,7 @@ private Q_SLOTS:
 
 private:
     static QStringList readLines(const QString &path);
-    const AppPaths m_paths{QStringLiteral(CALVENTO_SOURCE_DIR "/content")};
+    const AppPaths m_paths{SourceTree::path(u"/content")};
 };
 
 // The file's lines, after checking the bytes: Windows-1252 without its undefined bytes and every
@@ -92,8 +94,7 @@ void tst_Texts::textFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("joining");
     const auto add = [](const QString &path, Joining joining) {
-        QTest::newRow(
-            qPrintable(QDir(QStringLiteral(CALVENTO_SOURCE_DIR "/content")).relativeFilePath(path)))
+        QTest::newRow(qPrintable(QDir(SourceTree::path(u"/content")).relativeFilePath(path)))
             << path << int(joining);
     };
     for (const QString &team : Catalogue::teams()) {

@@ -2,6 +2,7 @@
 // A copy of the program killed at random moments while it saves results and settings: each file
 // it was writing holds, byte for byte, the last save it acknowledged or the one under way, and the
 // next copy saves on over whatever the killed one left behind.
+#include "SourceTree.h"
 #include "WriterScores.h"
 
 #include "core/SettingsStore.h"
@@ -63,7 +64,7 @@ void tst_SaveCrash::killedWhileSaving()
     QList<Saved> files;
     for (const QString &name : writerResultFiles()) {
         const QString path = root + QStringLiteral("/data/") + name;
-        QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name, path));
+        QVERIFY(QFile::copy(SourceTree::path(u"/content/data/") + name, path));
         files.append(
             {name, path, [](int n) { return writerResultBytes(n, kWriter); }, bytesOf(path)});
     }
@@ -90,7 +91,7 @@ void tst_SaveCrash::killedWhileSaving()
 
     // One writer forks a child per run, so a run costs no program start; the test kills the child.
     QProcess writer;
-    writer.start(QStringLiteral(SAVE_WRITER),
+    writer.start(writerProgram(),
                  {root, settingsPath, QString::number(kWriter), QStringLiteral("fork")});
     QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
     const auto nextLine = [&writer]() -> QByteArray {
@@ -197,7 +198,7 @@ void tst_SaveCrash::killedWhileSaving()
     qInfo("%d kills, %d saves acknowledged, left over: %s", kKills, acknowledged,
           qPrintable(leftovers.join(u' ')));
     QProcess last;
-    last.start(QStringLiteral(SAVE_WRITER),
+    last.start(writerProgram(),
                {root, settingsPath, QString::number(kWriter), QString::number(first), "3", "one"});
     QVERIFY(last.waitForFinished(30000));
     QVERIFY2(last.exitCode() == 0, last.readAllStandardError().constData());

@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 
 #include "ScratchMount.h"
+#include "SourceTree.h"
 #include "WriterScores.h"
 
 #include <QDir>
@@ -349,18 +350,18 @@ void tst_SettingsStore::twoProcessesKeepEachOthersKeys()
     const QString root = m_dir->filePath(QStringLiteral("app"));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
     for (const QString &name : writerResultFiles()) {
-        QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name,
+        QVERIFY(QFile::copy(SourceTree::path(u"/content/data/") + name,
                             root + QStringLiteral("/data/") + name));
     }
     const auto shipped = [](const QString &name) {
-        QFile file(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name);
+        QFile file(SourceTree::path(u"/content/data/") + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
     QProcess writers[2];
     for (int w = 0; w < 2; ++w) {
-        writers[w].start(QStringLiteral(SAVE_WRITER), {root, m_file, QString::number(w + 1), "0",
-                                                       QString::number(kSaves), "each"});
+        writers[w].start(writerProgram(), {root, m_file, QString::number(w + 1), "0",
+                                           QString::number(kSaves), "each"});
         QVERIFY2(writers[w].waitForStarted(), qPrintable(writers[w].errorString()));
     }
     // Read the result files all along: a reader must never catch one torn or mixed.

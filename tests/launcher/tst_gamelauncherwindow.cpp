@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher driven as a user would, with a stand-in for wine first on PATH: it records what
 // it was started with and becomes a process named Euro2004.exe, as Wine's game process is.
+#include "SourceTree.h"
 #include "XTypist.h"
 #include "XvfbServer.h"
 #include "core/AppPaths.h"
@@ -108,7 +109,7 @@ void tst_GameLauncherWindow::init()
     endEveryGame();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    AppPaths::setCurrent(QStringLiteral(CALVENTO_SOURCE_DIR "/content"));
+    AppPaths::setCurrent(SourceTree::path(u"/content"));
     SettingsStore::setSharedFile(settingsFile());
 
     // A folder with a space, as "Program Files" has: the path must reach wine as one argument.

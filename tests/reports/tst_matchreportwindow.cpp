@@ -8,6 +8,8 @@
 #include "reports/MatchReportWindow.h"
 #include "ui/AnimationPlayer.h"
 
+#include "SourceTree.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,7 +20,7 @@
 
 namespace {
 
-const QString kContent = QStringLiteral(CALVENTO_SOURCE_DIR "/content");
+const QString kContent = SourceTree::path(u"/content");
 
 QString kLists(const QString &homeBookings = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0"),
                const QString &homeSentOff = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0"))

@@ -18,6 +18,7 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "ui/MessageBox.h"
 
+#include "SourceTree.h"
 #include "StageFolder.h"
 
 #include <QCryptographicHash>
@@ -260,7 +261,7 @@ void tst_DamagedFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const QString content = QStringLiteral(CALVENTO_SOURCE_DIR "/content/");
+    const QString content = SourceTree::path(u"/content/");
     for (const char *folder :
          {"data", "results", "help", "banderas", "song", "stadiums/Dragao", "teams/Bulgaria"}) {
         QVERIFY(copyFolder(content + QLatin1String(folder),

@@ -23,6 +23,8 @@
 #include "web/LinkBannerWindow.h"
 #include "web/WebModule.h"
 
+#include "SourceTree.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -740,9 +742,8 @@ void tst_MainWindow::browserImagesOpenTheirWindows()
 void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
 {
     QVERIFY(QDir().mkpath(AppPaths::current().root() + QStringLiteral("/data")));
-    for (const QString &name :
-         QDir(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data")).entryList(QDir::Files)) {
-        QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/") + name,
+    for (const QString &name : QDir(SourceTree::path(u"/content/data")).entryList(QDir::Files)) {
+        QVERIFY(QFile::copy(SourceTree::path(u"/content/data/") + name,
                             AppPaths::current().dataFile(name)));
     }
     QStringList messages;

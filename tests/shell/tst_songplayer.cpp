@@ -2,6 +2,8 @@
 #include "shell/AnimationSongPlayer.h"
 #include "ui/AnimationPlayer.h"
 
+#include "SourceTree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +27,7 @@ void tst_SongPlayer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("song")));
-    QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/song/song1.ogg"),
+    QVERIFY(QFile::copy(SourceTree::path(u"/content/song/song1.ogg"),
                         m_dir.filePath(QStringLiteral("song/song1.ogg"))));
     m_song = m_dir.filePath(QStringLiteral("song/song1.swf"));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/GroupStandings.h"
 
+#include "SourceTree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -183,7 +185,7 @@ void tst_GroupStandings::realGroups()
     QFETCH(QChar, group);
     QFETCH(Scores, scores);
     QFETCH(QStringList, places);
-    const TournamentStorage storage{AppPaths(QStringLiteral(CALVENTO_SOURCE_DIR "/content"))};
+    const TournamentStorage storage{AppPaths(SourceTree::path(u"/content"))};
     const Result<GroupFixture> fixture = storage.readGroupFixture(group);
     QVERIFY(fixture.ok());
     const GroupTable table = GroupStandings::compute(fixture.value().teams, scores);
@@ -198,7 +200,7 @@ void tst_GroupStandings::fromFiles()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("data"));
-    QVERIFY(QFile::copy(QStringLiteral(CALVENTO_SOURCE_DIR "/content/data/groupa.txt"),
+    QVERIFY(QFile::copy(SourceTree::path(u"/content/data/groupa.txt"),
                         dir.filePath("data/groupa.txt")));
     TournamentStorage storage{AppPaths(dir.path())};
     QVERIFY(!GroupStandings::computeFromFiles(storage, u'a').ok()); // no result file yet

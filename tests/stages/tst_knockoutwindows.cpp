@@ -5,6 +5,7 @@
 #include "stages/SemiFinalsWindow.h"
 
 #include "ScratchMount.h"
+#include "SourceTree.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
@@ -567,7 +568,7 @@ void tst_KnockoutWindows::undecidedFinalistsShowAnimations()
     QVERIFY(folder.ok());
     const QDir app(folder.path({}));
     QVERIFY(app.mkpath("stuff") && app.mkpath("teams"));
-    const QString source = QStringLiteral(CALVENTO_SOURCE_DIR "/content/");
+    const QString source = SourceTree::path(u"/content/");
     for (const char *file : {"stuff/kinas.gif", "stuff/logo.gif", "teams/Greeceflag.gif"})
         QVERIFY(QFile::copy(source + file, folder.path(file)));
 

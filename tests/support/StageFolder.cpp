@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StageFolder.h"
 
+#include "SourceTree.h"
+
 StageFolder::StageFolder(Content content, const QString &root)
     : m_root(root.isEmpty() ? m_dir.path() : root)
 {
@@ -72,7 +74,7 @@ GroupStageHandOver StageFolder::placings2004(int playedPerGroup)
 
 bool StageFolder::copyFolder(const QString &name)
 {
-    const QDir from(QStringLiteral(CALVENTO_SOURCE_DIR "/content/") + name);
+    const QDir from(SourceTree::path(u"/content/") + name);
     if (!m_root.mkpath(name))
         return false;
     for (const QString &file : from.entryList(QDir::Files)) {

@@ -3,6 +3,13 @@
 
 #include "core/RecordWriter.h"
 
+#include <QCoreApplication>
+
+QString writerProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/save_writer");
+}
+
 QList<ScorePair> writerScores(int save, int writer)
 {
     return QList<ScorePair>(TournamentStorage::kGroupFixtures,

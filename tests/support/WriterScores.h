@@ -13,6 +13,9 @@
 #include <optional>
 #include <utility>
 
+// The save_writer program, built beside the tests.
+QString writerProgram();
+
 QList<ScorePair> writerScores(int save, int writer);
 QStringList writerResultFiles();
 QString writerKey(int writer, int save, bool keyPerSave);

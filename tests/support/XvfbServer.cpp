@@ -26,8 +26,8 @@ bool XvfbServer::start()
     // connections meanwhile) each time the last client leaves.
     m_process.setArguments({QStringLiteral("-displayfd"), QString::number(writeFd),
                             QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("320x240x24")});
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("320x240x24")});
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.setChildProcessModifier([writeFd] { ::fcntl(writeFd, F_SETFD, 0); });

@@ -12,6 +12,8 @@
 #include "ui/PictureButton.h"
 #include "web/WebModule.h"
 
+#include "SourceTree.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -132,7 +134,7 @@ void tst_WebWindow::init()
     m_handOver = HandOver();
     m_handOver.web.greaturl = local(QStringLiteral("/start.html"));
     m_main = std::make_unique<QWidget>();
-    m_main->setWindowIcon(QIcon(QStringLiteral(CALVENTO_SOURCE_DIR "/src/ui/art/icon.png")));
+    m_main->setWindowIcon(QIcon(SourceTree::path(u"/src/ui/art/icon.png")));
     m_main->show();
     m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
 }

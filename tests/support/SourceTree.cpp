@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SourceTree.h"
+
+QString SourceTree::path(QStringView relative)
+{
+    return QStringLiteral(CALVENTO_SOURCE_DIR) + relative;
+}
