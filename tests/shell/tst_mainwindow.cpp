@@ -774,7 +774,7 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     QVERIFY(quarters);
     QVERIFY(quarters->isVisible());
     QVERIFY(!schedule->isVisible());
-    QVERIFY(quarters->semiFinalsWindow() && quarters->finalWindow());
+    QVERIFY(window->director().semiFinalsWindow() && window->director().finalWindow());
     schedule->show();
     Q_EMIT stages->activated(finalStage);
     QVERIFY(!quarters);
@@ -783,7 +783,7 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     // The schedule brought back beside the knockout windows: its close image takes them along,
     // so none is left tied to a schedule that is gone.
     quarters = window->director().quarterFinalsWindow();
-    QPointer<SemiFinalsWindow> semis = quarters->semiFinalsWindow();
+    QPointer<SemiFinalsWindow> semis = window->director().semiFinalsWindow();
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
     QVERIFY(schedule->isVisible() && quarters->isVisible());
     QTest::mouseClick(schedule->findChild<QWidget *>(QStringLiteral("close")), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
+#include "shell/WindowDirector.h"
 #include "stages/ScoreBox.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/MessageBox.h"
@@ -30,28 +31,34 @@ GroupStageHandOver euro2004Placings()
     return StageFolder::placings2004();
 }
 
-// Opens the quarter-finals as "Final Stage" does; the later windows come with them.
+// Opens the knockout windows as "Final Stage" does: through the window director, over the
+// schedule when it opened one.
 struct Bracket
 {
+    enum Schedule { WithoutSchedule, WithSchedule };
+
     explicit Bracket(const GroupStageHandOver &placings = euro2004Placings(),
-                     GroupStageWindow *groupStage = nullptr)
+                     Schedule schedule = WithoutSchedule)
+        : director(handOver, main, mainBackground)
     {
         handOver.groupStage = placings;
-        quarters = new QuarterFinalsWindow(handOver, over(groupStage));
-        quarters->show();
+        if (schedule == WithSchedule)
+            director.open(WindowDirector::Window::GroupStage);
+        else
+            openKnockout();
     }
-    ~Bracket() { delete quarters; }
+    ~Bracket() { director.close(WindowDirector::Window::QuarterFinals); }
 
-    // The schedule as the window director hands it over.
-    static std::optional<QuarterFinalsWindow::Schedule> over(const GroupStageWindow *groupStage)
+    // "Final Stage": a new set of knockout windows on the placings as they are now.
+    void openKnockout()
     {
-        if (!groupStage)
-            return std::nullopt;
-        return QuarterFinalsWindow::Schedule{groupStage->background(), groupStage->pos()};
+        director.open(WindowDirector::Window::QuarterFinals);
+        quarters = director.quarterFinalsWindow();
     }
-
-    SemiFinalsWindow *semis() const { return quarters->semiFinalsWindow(); }
-    FinalWindow * final() const { return quarters->finalWindow(); }
+    GroupStageWindow *schedule() const { return director.groupStageWindow(); }
+    SemiFinalsWindow *semis() const { return director.semiFinalsWindow(); }
+    FinalWindow * final() const { return director.finalWindow(); }
+    KnockoutModel &model() const { return quarters->model(); }
 
     template<typename T = QWidget>
     static T *child(QWidget *window, const QString &name)
@@ -91,6 +98,9 @@ struct Bracket
     }
 
     HandOver handOver;
+    QWidget main;
+    QImage mainBackground;
+    WindowDirector director;
     QPointer<QuarterFinalsWindow> quarters;
 };
 
@@ -581,7 +591,7 @@ void tst_KnockoutWindows::undecidedFinalistsShowAnimations()
     AppSettings settings;
     QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
     QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
-    b.final()->open();
+    b.model().reopen(KnockoutRound::Final);
     QCOMPARE(homeFlag->source(), folder.path("stuff/kinas.gif"));
     QCOMPARE(awayFlag->source(), folder.path("teams/Greeceflag.gif"));
     QVERIFY(awayFlag->isPlaying());
@@ -663,8 +673,8 @@ void tst_KnockoutWindows::damagedResultFileIsToldAndKept()
     QCOMPARE(b.final()->championMessage(),
              QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
 
-    b.quarters->reopenFinal();
-    b.semis()->open();
+    b.model().reopen(KnockoutRound::Final);
+    b.model().reopen(KnockoutRound::SemiFinals);
     QTest::qWait(10);
     QCOMPARE(m_messages.size(), 1);
 }
@@ -674,19 +684,15 @@ void tst_KnockoutWindows::stackedUnderTheGroupStage()
 {
     StageFolder folder;
     QVERIFY(folder.ok());
-    HandOver groupHandOver;
-    groupHandOver.timeZone.diferencia = 5;
-    GroupStageWindow group(groupHandOver);
-    group.move(300, 200);
-
-    Bracket b(euro2004Placings(), &group);
+    Bracket b(euro2004Placings(), Bracket::WithSchedule);
     b.handOver.timeZone.diferencia = 5;
-    b.quarters->semiFinalsWindow()->open();
+    b.schedule()->move(300, 200);
+    b.openKnockout();
     QCOMPARE(b.quarters->pos(), QPoint(300, 133));
     QCOMPARE(b.quarters->size(), QSize(600, 177));
     QCOMPARE(b.semis()->geometry(), QRect(300, 310, 600, 192));
     QCOMPARE(b.final()->geometry(), QRect(300, 502, 600, 193));
-    QCOMPARE(b.semis()->background(), group.background());
+    QCOMPARE(b.semis()->background(), b.schedule()->background());
     // 30/06 19:45 in Portugal is 01/07 00:45 five hours east.
     QCOMPARE(Bracket::text(b.semis(), "kickoff1"), QStringLiteral("01/07 00:45"));
     QCOMPARE(Bracket::text(b.semis(), "stadium2"), QStringLiteral("Dragao"));
@@ -697,12 +703,10 @@ void tst_KnockoutWindows::stageListAndCloseImage()
 {
     StageFolder folder;
     QVERIFY(folder.ok());
-    HandOver groupHandOver;
-    auto *group = new GroupStageWindow(groupHandOver);
-    group->showGroup(u'c');
-    group->hide();
-
-    Bracket b(euro2004Placings(), group);
+    Bracket b(euro2004Placings(), Bracket::WithSchedule);
+    b.schedule()->showGroup(u'c');
+    b.schedule()->hide();
+    b.openKnockout();
     auto *list = Bracket::child<QComboBox>(b.quarters, "stageList");
     QCOMPARE(list->currentText(), QStringLiteral("Final Stage"));
     QCOMPARE(list->count(), 2);
@@ -720,15 +724,14 @@ void tst_KnockoutWindows::stageListAndCloseImage()
     QCOMPARE(groupStage.size(), 1);
     QVERIFY(!b.quarters->isVisible());
     QVERIFY(!semis && !final);
+    QVERIFY(b.schedule()->isVisible());
+    QCOMPARE(b.schedule()->groupLetter(), QChar(u'a'));
 
-    delete b.quarters;
-    b.quarters = new QuarterFinalsWindow(b.handOver, Bracket::over(group));
-    b.quarters->show();
+    b.openKnockout();
     semis = b.semis();
     QTest::mouseClick(Bracket::child(b.quarters, "close"), Qt::LeftButton);
     QVERIFY(!semis);
     QTRY_VERIFY(!b.quarters);
-    delete group;
 }
 
 // Catches a failed save passing unnoticed, or the typed score vanishing from the box.
@@ -800,9 +803,9 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     for (int g = 1; g < 4; ++g)
         QVERIFY(folder.write(names[g], StageFolder::resultBytes(groups[g])));
 
-    HandOver handOver;
-    auto *group = new GroupStageWindow(handOver);
-    group->show();
+    Bracket b(GroupStageHandOver(), Bracket::WithSchedule);
+    const HandOver &handOver = b.handOver;
+    GroupStageWindow *group = b.schedule();
     QCOMPARE(handOver.groupStage.A1, QStringLiteral("Russia"));
     for (int k = 0; k < 6; ++k) {
         const ScorePair &score = groups[0].at(k);
@@ -815,8 +818,7 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     list->setCurrentIndex(list->findText(QStringLiteral("Final Stage")));
     Q_EMIT list->activated(list->currentIndex());
     QCOMPARE(finalStage.size(), 1);
-
-    Bracket b(handOver.groupStage, group);
+    b.quarters = b.director.quarterFinalsWindow();
     QCOMPARE(b.quarters->sides(), (QList<KnockoutMatch>{{"Portugal", "England"},
                                                         {"France", "Greece"},
                                                         {"Sweden", "Netherlands"},
@@ -844,8 +846,6 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     QCOMPARE(folder.bytes("fina.res"), StageFolder::resultBytes({{"0", "1"}}));
     QCOMPARE(folder.bytes("3rd.res"), StageFolder::dashes(1));
     QVERIFY(m_messages.isEmpty());
-    delete b.quarters;
-    delete group;
 }
 
 QTEST_MAIN(tst_KnockoutWindows)
