@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/FaultyDiskRows.h"
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/SettingsStore.h"
@@ -272,9 +273,7 @@ void tst_GameOptionsWindow::closeImageClosesWindow()
 
 void tst_GameOptionsWindow::pickOnAFaultyDisk_data()
 {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("read-only settings folder") << false;
-    QTest::newRow("full file system") << true;
+    FaultyDiskRows::add("settings folder");
 }
 
 // Catches a pick whose save failed passing in silence, told as a lock held by another program,

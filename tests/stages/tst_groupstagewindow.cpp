@@ -2,6 +2,7 @@
 #include "stages/GroupStageWindow.h"
 
 #include "../core/ScratchMount.h"
+#include "../support/FaultyDiskRows.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
@@ -502,9 +503,7 @@ void tst_GroupStageWindow::failedSaveIsTold()
 
 void tst_GroupStageWindow::typedScoreOnAFaultyDisk_data()
 {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("read-only App folder") << false;
-    QTest::newRow("full file system") << true;
+    FaultyDiskRows::add();
 }
 
 // Catches a failed save passing in silence or without the system's reason, the typed score

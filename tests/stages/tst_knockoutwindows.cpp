@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/FaultyDiskRows.h"
 #include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
 #include "stages/QuarterFinalsWindow.h"
@@ -79,9 +80,10 @@ struct Bracket
     {
         return child<ScoreBox>(window, QStringLiteral("awayScore%1").arg(fixture));
     }
+    // A label's text, or a stadium link's.
     static QString text(QWidget *window, const QString &name)
     {
-        return child<QLabel>(window, name)->text();
+        return child<QWidget>(window, name)->property("text").toString();
     }
     static bool boxesEnabled(QWidget *window, bool enabled)
     {
@@ -675,7 +677,9 @@ void tst_KnockoutWindows::damagedResultFileIsToldAndKept()
 
     b.model().reopen(KnockoutRound::Final);
     b.model().reopen(KnockoutRound::SemiFinals);
-    QTest::qWait(10);
+    // A message put off until a window shows would be waiting in the event queue.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(m_messages.size(), 1);
 }
 
@@ -750,9 +754,7 @@ void tst_KnockoutWindows::failedSaveIsTold()
 
 void tst_KnockoutWindows::typedScoreOnAFaultyDisk_data()
 {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("read-only App folder") << false;
-    QTest::newRow("full file system") << true;
+    FaultyDiskRows::add();
 }
 
 // A decided quarter-final writes its result file and its winner's setting. Catches either
