@@ -60,7 +60,7 @@ GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
     // Every group once, so all four published placings are current.
     for (const QChar group : Catalogue::groupLetters())
         loadGroup(group, false);
-    runCompletionCheck();
+    runCompletionCheck(true, true);
     loadFixtureFlags();
 
     m_stageList->addItems(Catalogue::groupStageListEntries());
@@ -376,9 +376,9 @@ void GroupStageWindow::scoreTyped(int)
     runCompletionCheck(saved.ok());
 }
 
-void GroupStageWindow::runCompletionCheck(bool tellUnreadable)
+void GroupStageWindow::runCompletionCheck(bool tellUnreadable, bool onOpening)
 {
-    const GroupStageProgress::Check check = GroupStageProgress().checkCompletion();
+    const GroupStageProgress::Check check = GroupStageProgress().checkCompletion(onOpening);
     if (check.state == GroupStageProgress::State::Unreadable) {
         // Told once per fault, not on every key typed while the file stays damaged.
         const QString text = QStringLiteral("A group result file cannot be read, so nothing "

@@ -79,7 +79,9 @@ private:
     void publish(QChar group, const GroupTable &table);
     // Locks, or clears the knockout, as the result files say; a file that cannot be read is told
     // (once) and changes nothing.
-    void runCompletionCheck(bool tellUnreadable = true);
+    // onOpening: nothing typed yet, so a stage complete only by an older version's fields keeps
+    // the knockout.
+    void runCompletionCheck(bool tellUnreadable = true, bool onOpening = false);
 
     void unlockClicked();
     void resetClicked();

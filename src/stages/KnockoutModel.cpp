@@ -2,6 +2,7 @@
 #include "stages/KnockoutModel.h"
 
 #include "core/AppSettings.h"
+#include "stages/GroupStageProgress.h"
 
 #include <algorithm>
 
@@ -54,7 +55,14 @@ KnockoutModel::KnockoutModel(const GroupStageHandOver &placings, QObject *parent
 
 void KnockoutModel::open()
 {
+    m_firstOpening = true;
     openQuarterFinals();
+    m_firstOpening = false;
+}
+
+bool KnockoutModel::keptForOldFields(KnockoutRound round) const
+{
+    return m_firstOpening && bracket().holdsOldFields(stageOf(round));
 }
 
 void KnockoutModel::reopen(KnockoutRound from)
@@ -187,17 +195,29 @@ void KnockoutModel::openQuarterFinals()
     readRound(r);
 
     const bool played = groupStagePlayed();
+    // A group stage an older version counted complete keeps its knockout until a score changes.
+    const bool groupsKept =
+        !played && m_firstOpening && GroupStageProgress().completeOnlyByOldFields();
     if (played) {
         quarters.locked = bracket().quarterFinalsComplete();
         quarters.boxesEnabled = !quarters.locked;
         quarters.unlockOffered = quarters.locked;
     }
-    const KnockoutBracket::Outcome outcome =
-        bracket().refreshQuarterFinals(quarters.sides, quarters.scores);
-    openSemiFinals();
-    follow(r, outcome.state);
+    if (groupsKept || keptForOldFields(r)) {
+        // Not every match has two numbers, so the stage is open; what follows it stays.
+        quarters.locked = false;
+        quarters.unlockOffered = false;
+        quarters.boxesEnabled = played;
+        openSemiFinals();
+        Q_EMIT changed(r);
+    } else {
+        const KnockoutBracket::Outcome outcome =
+            bracket().refreshQuarterFinals(quarters.sides, quarters.scores);
+        openSemiFinals();
+        follow(r, outcome.state);
+    }
 
-    if (!played) {
+    if (!played && !groupsKept) {
         // The placings are provisional: nothing of the knockout stage can stand yet. One save
         // for the eight scores leaves the files and keys as eight single saves would.
         if (dashAll(r))
@@ -223,9 +243,15 @@ void KnockoutModel::openSemiFinals()
     readRound(r);
 
     const bool quartersComplete = bracket().quarterFinalsComplete();
-    const KnockoutBracket::Outcome outcome = bracket().refreshSemiFinals(semis.sides, semis.scores);
-    openFinal();
-    follow(r, outcome.state);
+    if (keptForOldFields(r)) {
+        openFinal();
+        Q_EMIT changed(r);
+    } else {
+        const KnockoutBracket::Outcome outcome =
+            bracket().refreshSemiFinals(semis.sides, semis.scores);
+        openFinal();
+        follow(r, outcome.state);
+    }
 
     if (!quartersComplete) {
         // Waiting for the quarter-finals: one save for the four scores ends as four would.

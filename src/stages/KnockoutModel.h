@@ -79,7 +79,11 @@ private:
     bool dashAll(KnockoutRound round);
     void readRound(KnockoutRound round);
 
+    // Whether a stage is kept as an older version left it: only while the windows open.
+    bool keptForOldFields(KnockoutRound round) const;
+
     GroupStageHandOver m_placings;
+    bool m_firstOpening = false;
     std::array<Round, 3> m_rounds;
     // A round's own opening saves quietly: the user did not type anything.
     std::array<bool, 3> m_opening{};

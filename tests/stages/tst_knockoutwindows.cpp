@@ -127,6 +127,10 @@ void play(QWidget *window, int fixture, const char *home, const char *away)
 // The 2004 quarter-final results, shoot-outs as their tallies.
 const QList<ScorePair> kQuarterFinals2004 = {{"6", "5"}, {"0", "1"}, {"4", "5"}, {"3", "0"}};
 
+// Group A of 2004 in its fixture order.
+const QList<ScorePair> kGroupA2004 = {{"0", "2"}, {"1", "1"}, {"0", "1"},
+                                      {"2", "1"}, {"1", "0"}, {"1", "2"}};
+
 void playQuarterFinals2004(QWidget *quarters)
 {
     for (int k = 0; k < 4; ++k) {
@@ -190,6 +194,9 @@ private Q_SLOTS:
     void semiFinalUnlockClearsTheFinal();
     void finalChampionFollowsTheScore();
     void drawnQuarterFinalDecidesNothing();
+    void clearedBoxDecidesNothing();
+    void oldFieldsKeepTheBracketOnOpening_data();
+    void oldFieldsKeepTheBracketOnOpening();
     void unchangedKeySavesNothing();
     void damagedResultFileIsToldAndKept();
     void undecidedFinalistsShowAnimations();
@@ -545,6 +552,97 @@ void tst_KnockoutWindows::drawnQuarterFinalDecidesNothing()
     QVERIFY(m_messages.isEmpty());
 }
 
+// Portugal 2-2 England, the home box cleared to type the shoot-out's tally. Catches the emptied
+// box counting as a score: England sent through, the round locked as complete, and the 6 typed
+// next refused.
+void tst_KnockoutWindows::clearedBoxDecidesNothing()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Bracket b;
+    play(b.quarters, 2, "0", "1");
+    play(b.quarters, 3, "4", "5");
+    play(b.quarters, 4, "3", "0");
+    play(b.quarters, 1, "2", "2");
+    type(Bracket::home(b.quarters, 1), "\b");
+    QCOMPARE(Bracket::home(b.quarters, 1)->text(), kDash);
+    QCOMPARE(folder.bytes("4tos.res"),
+             StageFolder::resultBytes({{"-", "2"}, {"0", "1"}, {"4", "5"}, {"3", "0"}}));
+    QVERIFY(!isSet(Setting::QuarterWinner1));
+    QVERIFY(!b.quarters->isLocked());
+    QCOMPARE(setting(Setting::QuartersComplete), QStringLiteral("No"));
+    QVERIFY(Bracket::boxesEnabled(b.quarters, true));
+    QVERIFY(Bracket::boxesEnabled(b.semis(), false));
+
+    // A letter is no score either: nothing changes.
+    type(Bracket::away(b.quarters, 1), "x");
+    QCOMPARE(Bracket::away(b.quarters, 1)->text(), QStringLiteral("2"));
+
+    // The shoot-out's tally goes in: 6-2 decides the match and, the last one open, the round.
+    type(Bracket::home(b.quarters, 1), "6");
+    QCOMPARE(Bracket::home(b.quarters, 1)->text(), QStringLiteral("6"));
+    QCOMPARE(folder.bytes("4tos.res"),
+             StageFolder::resultBytes({{"6", "2"}, {"0", "1"}, {"4", "5"}, {"3", "0"}}));
+    QCOMPARE(setting(Setting::QuarterWinner1), QStringLiteral("Portugal"));
+    QVERIFY(b.quarters->isLocked());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_KnockoutWindows::oldFieldsKeepTheBracketOnOpening_data()
+{
+    QTest::addColumn<QList<ScorePair>>("groupA"); // as an older version saved it
+    QTest::addColumn<QList<ScorePair>>("quarterFinals");
+    QTest::addColumn<bool>("quartersOpen"); // boxes enabled
+    const QList<ScorePair> groupA = {{"0", "2"}, {"1", "1"}, {"0", "1"},
+                                     {"2", "1"}, {"1", "0"}, {"1", "2"}};
+    QList<ScorePair> oldGroupA = groupA;
+    oldGroupA[0] = {"a", ""};
+    QList<ScorePair> oldQuarters = kQuarterFinals2004;
+    oldQuarters[3] = {"3", ""};
+    QTest::newRow("letter in a quarter-final") << groupA << oldQuarters << true;
+    QTest::newRow("letters in the group stage") << oldGroupA << kQuarterFinals2004 << false;
+}
+
+// Results an older version saved with an empty score or a letter, counted then as complete,
+// and the bracket built on them up to the champion. Catches the opening wiping the later rounds
+// and the keys, or rewriting the files, before the user has changed a score.
+void tst_KnockoutWindows::oldFieldsKeepTheBracketOnOpening()
+{
+    QFETCH(QList<ScorePair>, groupA);
+    QFETCH(QList<ScorePair>, quarterFinals);
+    QFETCH(bool, quartersOpen);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    const QList<ScorePair> others = StageFolder::played();
+    for (const char *name : {"groupb.res", "groupc.res", "groupd.res"})
+        QVERIFY(folder.write(name, StageFolder::resultBytes(others)));
+    QVERIFY(folder.write("groupa.res", StageFolder::resultBytes(groupA)));
+    const QByteArray quarters = StageFolder::resultBytes(quarterFinals);
+    const QByteArray semis = StageFolder::resultBytes({{"2", "1"}, {"1", "0"}});
+    const QByteArray final = StageFolder::resultBytes({{"0", "1"}});
+    QVERIFY(folder.write("4tos.res", quarters));
+    QVERIFY(folder.write("semi.res", semis));
+    QVERIFY(folder.write("fina.res", final));
+    QVERIFY(seedFinalists2004());
+    QVERIFY(AppSettings().save(Setting::Champion, "Greece").ok());
+    const QByteArray keys = folder.settingsBytes();
+
+    // The placings as the schedule hands them on: an old field counts no match.
+    GroupStageHandOver placings = euro2004Placings();
+    if (groupA != kGroupA2004)
+        placings.GAMEA = 10;
+    Bracket b(placings);
+    QCOMPARE(folder.bytes("4tos.res"), quarters);
+    QCOMPARE(folder.bytes("semi.res"), semis);
+    QCOMPARE(folder.bytes("fina.res"), final);
+    QCOMPARE(folder.settingsBytes(), keys);
+    QVERIFY(!b.quarters->isLocked());
+    QVERIFY(Bracket::boxesEnabled(b.quarters, quartersOpen));
+    QCOMPARE(b.final()->championMessage(),
+             QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
+    QVERIFY(m_messages.isEmpty());
+}
+
 // Catches a key that leaves a box as it was still saving, which after an unlock re-locked the
 // stage and wrote "Complete" with no correction made.
 void tst_KnockoutWindows::unchangedKeySavesNothing()
@@ -562,14 +660,17 @@ void tst_KnockoutWindows::unchangedKeySavesNothing()
     QCOMPARE(folder.settingsBytes(), settings);
     QCOMPARE(folder.bytes("4tos.res"), quarters);
 
-    // An empty box, then Backspace in it: still nothing.
+    // Backspace puts "not played" back, which opens the round; Backspace again in that box, or a
+    // letter, changes nothing.
     type(Bracket::home(b.quarters, 2), "\b");
-    QVERIFY(b.quarters->isLocked());
-    QTest::mouseClick(Bracket::child(b.quarters, "unlock"), Qt::LeftButton);
+    QCOMPARE(Bracket::home(b.quarters, 2)->text(), kDash);
+    QVERIFY(!b.quarters->isLocked());
     const QByteArray emptied = folder.settingsBytes();
-    type(Bracket::home(b.quarters, 2), "\b");
+    const QByteArray emptiedFile = folder.bytes("4tos.res");
+    type(Bracket::home(b.quarters, 2), "\bx");
     QVERIFY(!b.quarters->isLocked());
     QCOMPARE(folder.settingsBytes(), emptied);
+    QCOMPARE(folder.bytes("4tos.res"), emptiedFile);
 }
 
 // Catches undecided finalists shown with a flag of their own, or decided ones without.
