@@ -7,6 +7,7 @@
 #include "SourceTree.h"
 #include "StageFolder.h"
 #include "core/HandOver.h"
+#include "shell/WindowDirector.h"
 #include "stages/FinalWindow.h"
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
@@ -43,7 +44,10 @@ private:
 
     std::unique_ptr<StageFolder> m_folder;
     HandOver m_handOver;
-    std::unique_ptr<QuarterFinalsWindow> m_quarters;
+    QWidget m_main;
+    QImage m_mainBackground;
+    std::unique_ptr<WindowDirector> m_director;
+    QuarterFinalsWindow *m_quarters = nullptr;
 };
 
 void bench_Knockout::initTestCase()
@@ -56,10 +60,11 @@ void bench_Knockout::initTestCase()
         QVERIFY(QFile::copy(SourceTree::path(u"/content/") + QLatin1String(file),
                             m_folder->path(QLatin1String(file))));
     m_handOver.groupStage = StageFolder::placings2004();
-    m_quarters = std::make_unique<QuarterFinalsWindow>(m_handOver, std::nullopt);
-    m_quarters->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_quarters.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(m_quarters->finalWindow()));
+    m_director = std::make_unique<WindowDirector>(m_handOver, m_main, m_mainBackground);
+    m_director->open(WindowDirector::Window::QuarterFinals);
+    m_quarters = m_director->quarterFinalsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_quarters));
+    QVERIFY(QTest::qWaitForWindowExposed(m_director->finalWindow()));
     // The away side of the first quarter-final is in, so every press decides it.
     QTest::keyClick(
         m_quarters->findChild<ScoreBox *>(QStringLiteral("awayScore1"), Qt::FindDirectChildrenOnly),
@@ -72,8 +77,8 @@ void bench_Knockout::quarterFinalKeyPress()
     auto *box =
         m_quarters->findChild<ScoreBox *>(QStringLiteral("homeScore1"), Qt::FindDirectChildrenOnly);
     PaintWatch watch;
-    SemiFinalsWindow *semis = m_quarters->semiFinalsWindow();
-    FinalWindow *final = m_quarters->finalWindow();
+    SemiFinalsWindow *semis = m_director->semiFinalsWindow();
+    FinalWindow *final = m_director->finalWindow();
     semis->installEventFilter(&watch);
     final->installEventFilter(&watch);
     QBENCHMARK
@@ -87,7 +92,7 @@ void bench_Knockout::quarterFinalKeyPress()
         if (!watch.painted(semis))
             QFAIL("the semi-finals were not painted");
     }
-    QCOMPARE(m_quarters->semiFinalsWindow(), semis);
+    QCOMPARE(m_director->semiFinalsWindow(), semis);
     QVERIFY(!m_quarters->isLocked());
 }
 
@@ -138,7 +143,8 @@ void bench_Knockout::quarterFinalKeyPressBareIo()
 
 void bench_Knockout::cleanupTestCase()
 {
-    m_quarters.reset();
+    m_director->close(WindowDirector::Window::QuarterFinals);
+    m_director.reset();
 }
 
 QTEST_MAIN(bench_Knockout)

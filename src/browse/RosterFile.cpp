@@ -17,14 +17,14 @@ namespace {
 // its reading could change again unseen, keeping the same times. Such a reading is not trusted.
 constexpr qint64 kTimeGrainNs = 20'000'000;
 
-qint64 nowNs()
+} // namespace
+
+qint64 RosterFile::systemNowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
-} // namespace
 
 RosterFile &RosterFile::shared()
 {
@@ -36,8 +36,9 @@ RosterFile &RosterFile::shared()
     return file;
 }
 
-RosterFile::RosterFile(QString path)
+RosterFile::RosterFile(QString path, WallClock now)
     : m_path(std::move(path))
+    , m_now(now ? std::move(now) : WallClock(&RosterFile::systemNowNs))
 {
 }
 
@@ -69,7 +70,7 @@ std::shared_ptr<const Roster> RosterFile::read()
             m_roster.reset();
         }
     }
-    const qint64 readStart = nowNs();
+    const qint64 readStart = m_now();
     const Stamp before = stampOf(m_path);
     if (m_roster && before == m_stamp)
         return m_roster;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class RosterFile
@@ -17,8 +18,13 @@ public:
     // The roster below the App path that is current at each call.
     static RosterFile &shared();
 
+    // Nanoseconds since the epoch on the clock the kernel stamps file times with (the system
+    // clock, not core/Clock's date, which tests fix at a day of the tournament).
+    using WallClock = std::function<qint64()>;
+    static qint64 systemNowNs();
+
     // Reads path; an empty path reads as a missing file.
-    explicit RosterFile(QString path = {});
+    explicit RosterFile(QString path = {}, WallClock now = &RosterFile::systemNowNs);
 
     // The roster as the file holds it now. The snapshot stays valid however the file changes
     // later, so one operation sees one roster throughout.
@@ -41,6 +47,7 @@ private:
     static Stamp stampOf(const QString &path);
 
     QString m_path;
+    WallClock m_now;
     bool m_followsAppPath = false;
     Stamp m_stamp;
     std::shared_ptr<const Roster> m_roster;

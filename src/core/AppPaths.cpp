@@ -206,11 +206,6 @@ Result<QString> AppPaths::writableDataFile(const QString &fileName) const
     return prepareWritable({QStringLiteral("data"), fileName});
 }
 
-QString AppPaths::groupFixture(QChar group) const
-{
-    return dataFile(QStringLiteral("group") + group + QStringLiteral(".txt"));
-}
-
 QString AppPaths::groupResults(QChar group) const
 {
     return dataFile(QStringLiteral("group") + group + QStringLiteral(".res"));

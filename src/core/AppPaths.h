@@ -58,7 +58,6 @@ public:
     QString dataFile(const QString &fileName) const;
     // data/fileName for a write, via prepareWritable().
     Result<QString> writableDataFile(const QString &fileName) const;
-    QString groupFixture(QChar group) const;
     QString groupResults(QChar group) const;
     QString stageFixture(Stage stage) const;
     QString stageResults(Stage stage) const;

@@ -104,8 +104,3 @@ QStringList Catalogue::groupStageListEntries()
     return {QStringLiteral("Group A"), QStringLiteral("Group B"), QStringLiteral("Group C"),
             QStringLiteral("Group D"), QStringLiteral("Final Stage")};
 }
-
-QStringList Catalogue::knockoutStageListEntries()
-{
-    return {QStringLiteral("Group Stage"), QStringLiteral("Final Stage")};
-}

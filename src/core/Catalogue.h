@@ -41,7 +41,6 @@ public:
     // "a" to "d".
     static const QList<QChar> &groupLetters();
 
-    // Entries of the stage lists of the group and quarter-final windows.
+    // Entries of the schedule's stage list.
     static QStringList groupStageListEntries();
-    static QStringList knockoutStageListEntries();
 };

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <algorithm>
+
 namespace {
 
 template<typename T>
@@ -115,6 +117,12 @@ Result<QList<Fixture>> TournamentStorage::readKnockoutFixtures(const QString &fi
     return Result<QList<Fixture>>::success(std::move(fixtures));
 }
 
+bool ScorePair::isScore(QStringView field)
+{
+    return !field.isEmpty() &&
+           std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 Result<QList<ScorePair>> TournamentStorage::readResults(const QString &fileName, int count) const
 {
     Result<RecordReader> reader = open(fileName);
@@ -124,9 +132,12 @@ Result<QList<ScorePair>> TournamentStorage::readResults(const QString &fileName,
     if (!fields)
         return readFailure<QList<ScorePair>>(reader.value().path(), fields.error());
 
+    const auto shown = [](const QString &field) {
+        return ScorePair::isScore(field) ? field : QStringLiteral("-");
+    };
     QList<ScorePair> results;
     for (int i = 0; i < count; ++i)
-        results.append({fields.value().at(2 * i), fields.value().at(2 * i + 1)});
+        results.append({shown(fields.value().at(2 * i)), shown(fields.value().at(2 * i + 1))});
     return Result<QList<ScorePair>>::success(std::move(results));
 }
 
@@ -163,7 +174,7 @@ Result<int> TournamentStorage::countEnteredScores(const QStringList &fileNames,
             if (fields.isMalformed())
                 return readFailure<int>(path, fields.error());
             ++read;
-            if (*field != u"-")
+            if (ScorePair::isScore(*field))
                 ++entered;
         }
         if (read < fieldsPerFile) {
@@ -173,4 +184,22 @@ Result<int> TournamentStorage::countEnteredScores(const QStringList &fileNames,
         }
     }
     return Result<int>::success(entered);
+}
+
+Result<int> TournamentStorage::countOldFields(const QStringList &fileNames) const
+{
+    int old = 0;
+    for (const QString &fileName : fileNames) {
+        Result<RecordReader> reader = open(fileName);
+        if (!reader)
+            return Result<int>::failure(reader.error());
+        RecordReader &fields = reader.value();
+        while (std::optional<QString> field = fields.next()) {
+            if (fields.isMalformed())
+                return readFailure<int>(fields.path(), fields.error());
+            if (*field != u"-" && !ScorePair::isScore(*field))
+                ++old;
+        }
+    }
+    return Result<int>::success(old);
 }

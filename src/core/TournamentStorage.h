@@ -26,6 +26,11 @@ struct ScorePair
     bool operator==(const ScorePair &) const = default;
 
     static ScorePair unplayed() { return {QStringLiteral("-"), QStringLiteral("-")}; }
+    // A whole number of goals: digits only. Anything else in a field ("-", an empty text, a
+    // letter an older version let through) is no score.
+    static bool isScore(QStringView field);
+    // Both fields hold a score: only such a match counts.
+    bool isPlayed() const { return isScore(home) && isScore(away); }
 };
 
 struct GroupFixture
@@ -53,14 +58,19 @@ public:
     Result<GroupFixture> readGroupFixture(QChar group) const;
     Result<QList<Fixture>> readKnockoutFixtures(const QString &fileName, int count) const;
 
+    // A field that holds no score reads as "-" (not played), whatever the file says.
     Result<QList<ScorePair>> readResults(const QString &fileName, int count) const;
     Status writeResults(const QString &fileName, const QList<ScorePair> &results) const;
     Status resetResults(const QString &fileName, int count) const;
 
-    // Fields that are not "-" in the files. A file that is missing or damaged gives no count at
-    // all: a result that cannot be read is not a result that was never typed. With
-    // fieldsPerFile, a file that ends before that many fields counts as damaged too.
+    // Fields that hold a score (a whole number) in the files. A file that is missing or damaged
+    // gives no count at all: a result that cannot be read is not a result that was never typed.
+    // With fieldsPerFile, a file that ends before that many fields counts as damaged too.
     Result<int> countEnteredScores(const QStringList &fileNames, int fieldsPerFile = 0) const;
+    // Fields that are neither a score nor "-": an empty text or a letter written by an older
+    // version. They read as not played, but the files are left as they are until a score is
+    // typed, and what they once completed is not undone on opening.
+    Result<int> countOldFields(const QStringList &fileNames) const;
 
     const AppPaths &paths() const { return m_paths; }
 

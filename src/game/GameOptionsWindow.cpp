@@ -217,53 +217,6 @@ void GameOptionsWindow::paintEvent(QPaintEvent *)
 
 QPixmap GameOptionsWindow::decorativePicture()
 {
-    constexpr int kWidth = 136;
-    constexpr int kHeight = 171;
-    QPixmap pixmap(kWidth, kHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // A pitch in mown stripes, clear of the background's edge and ball on the left.
-    const QRectF pitch(24, 4, kWidth - 28, kHeight - 8);
-    QPainterPath outline;
-    outline.addRoundedRect(pitch, 8, 8);
-    p.setClipPath(outline);
-    for (int i = 0; i < 8; ++i) {
-        const qreal h = pitch.height() / 8;
-        p.fillRect(QRectF(pitch.left(), pitch.top() + i * h, pitch.width(), h + 1),
-                   i % 2 ? QColor(0x2f, 0x8f, 0x3f) : QColor(0x37, 0xa0, 0x48));
-    }
-    p.setClipping(false);
-    p.setPen(QPen(QColor(255, 255, 255, 220), 1.5));
-    p.setBrush(Qt::NoBrush);
-    const QRectF lines = pitch.adjusted(8, 8, -8, -8);
-    p.drawRect(lines);
-    const QPointF centre = lines.center();
-    p.drawLine(QPointF(lines.left(), centre.y()), QPointF(lines.right(), centre.y()));
-    p.drawEllipse(centre, 16, 16);
-    const qreal boxWidth = 52;
-    const qreal boxDepth = 22;
-    p.drawRect(QRectF(centre.x() - boxWidth / 2, lines.top(), boxWidth, boxDepth));
-    p.drawRect(QRectF(centre.x() - boxWidth / 2, lines.bottom() - boxDepth, boxWidth, boxDepth));
-    p.drawRect(QRectF(centre.x() - 12, lines.top() - 4, 24, 4));
-    p.drawRect(QRectF(centre.x() - 12, lines.bottom(), 24, 4));
-
-    // The ball on its way to goal, with a shadow.
-    const QPointF ball(centre.x() + 18, centre.y() - 34);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 70));
-    p.drawEllipse(ball + QPointF(3, 4), 7, 4);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
-    p.drawEllipse(ball, 7, 7);
-    p.setBrush(QColor(0x20, 0x20, 0x20));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(ball, 2.5, 2.5);
-
-    // The gold frame of the program's pictures.
-    p.setPen(QPen(QColor(0xf2, 0xc2, 0x2e), 2.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(pitch, 8, 8);
-    return pixmap;
+    Q_INIT_RESOURCE(game);
+    return QPixmap(QStringLiteral(":/game/art/options-picture.png"));
 }

@@ -31,6 +31,8 @@
 #include <QTextCharFormat>
 #include <QTimer>
 
+#include <functional>
+
 static void initShellResources()
 {
     Q_INIT_RESOURCE(shell);
@@ -139,58 +141,42 @@ PictureButton *MainWindow::addSmallPicture(const QString &picture, int x, int y,
 
 void MainWindow::buildControls()
 {
+    using Window = WindowDirector::Window;
+    const auto opens = [this](Window window) {
+        return std::function<void()>([this, window] { m_director.open(window); });
+    };
+    // Each picture with what it opens.
     struct Menu
     {
         const char *picture;
         int x, y;
         const char *tooltip;
         const char *caption;
+        std::function<void()> open;
     };
     const Menu menu[] = {
-        {"menu-schedule.png", 88, 88, "Schedule", "Schedule"},
-        {"menu-teams.png", 144, 88, "Teams", "Teams"},
-        {"menu-stadiums.png", 200, 88, "Stadiums", "Stadiums"},
-        {"menu-players.png", 256, 88, "Players Database", "Players"},
-        {"menu-history.png", 88, 152, "Past Euro Cups", "History"},
-        {"menu-referees.png", 144, 152, "Referees", "Referees"},
-        {"menu-stuff.png", 200, 152, "Euro 2004 Stuff", "Euro Stuff"},
-        {"menu-today.png", 256, 152, "Today Matches", "Today"},
-        {"menu-web.png", 88, 216, "Web Sites", "Web sites"},
+        {"menu-schedule.png", 88, 88, "Schedule", "Schedule", opens(Window::GroupStage)},
+        {"menu-teams.png", 144, 88, "Teams", "Teams", opens(Window::Teams)},
+        {"menu-stadiums.png", 200, 88, "Stadiums", "Stadiums", opens(Window::StadiumMap)},
+        {"menu-players.png", 256, 88, "Players Database", "Players",
+         opens(Window::PlayersDatabase)},
+        {"menu-history.png", 88, 152, "Past Euro Cups", "History", opens(Window::History)},
+        {"menu-referees.png", 144, 152, "Referees", "Referees", opens(Window::Referees)},
+        {"menu-stuff.png", 200, 152, "Euro 2004 Stuff", "Euro Stuff", opens(Window::Memorabilia)},
+        {"menu-today.png", 256, 152, "Today Matches", "Today",
+         [this] { showMatchesOf(Clock::today()); }},
+        {"menu-web.png", 88, 216, "Web Sites", "Web sites",
+         [this] {
+             m_handOver.web.greaturl = AppSettings().get(Setting::StartPage);
+             m_director.open(Window::Web);
+         }},
     };
     for (const Menu &m : menu) {
         PictureButton *image =
             addMenuImage(QString::fromLatin1(m.picture), m.x, m.y, QString::fromLatin1(m.tooltip),
                          QString::fromLatin1(m.caption));
         image->setObjectName(QStringLiteral("menu:") + QString::fromLatin1(m.tooltip));
-        if (qstrcmp(m.tooltip, "Schedule") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::GroupStage); });
-        else if (qstrcmp(m.tooltip, "Players Database") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::PlayersDatabase); });
-        else if (qstrcmp(m.tooltip, "Teams") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::Teams); });
-        else if (qstrcmp(m.tooltip, "Stadiums") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::StadiumMap); });
-        else if (qstrcmp(m.tooltip, "Today Matches") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { showMatchesOf(Clock::today()); });
-        else if (qstrcmp(m.tooltip, "Past Euro Cups") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::History); });
-        else if (qstrcmp(m.tooltip, "Referees") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::Referees); });
-        else if (qstrcmp(m.tooltip, "Euro 2004 Stuff") == 0)
-            connect(image, &PictureButton::clicked, this,
-                    [this] { m_director.open(WindowDirector::Window::Memorabilia); });
-        else if (qstrcmp(m.tooltip, "Web Sites") == 0)
-            connect(image, &PictureButton::clicked, this, [this] {
-                m_handOver.web.greaturl = AppSettings().get(Setting::StartPage);
-                m_director.open(WindowDirector::Window::Web);
-            });
+        connect(image, &PictureButton::clicked, this, m.open);
     }
 
     PictureButton *credits = addSmallPicture(QStringLiteral("credits.png"), 128, 51,

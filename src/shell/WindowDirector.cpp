@@ -18,16 +18,22 @@
 #include "game/HelpTextWindow.h"
 #include "launcher/GameLauncherWindow.h"
 #include "reports/MatchReportWindow.h"
+#include "stages/FinalWindow.h"
 #include "stages/GroupStageWindow.h"
+#include "stages/KnockoutModel.h"
 #include "stages/QuarterFinalsWindow.h"
+#include "stages/SemiFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/SharedArt.h"
 #include "web/LinkBannerWindow.h"
 #include "web/WebModule.h"
 #include "web/WebWindowFactory.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -128,24 +134,15 @@ void WindowDirector::wire(GroupStageWindow *schedule)
     connect(schedule, &GroupStageWindow::helpRequested, this, [this] { open(Window::HelpText); });
     // The knockout windows hang on the schedule's placings: they go with it.
     connect(schedule, &GroupStageWindow::closing, this, [this] { close(Window::QuarterFinals); });
-    connect(schedule, &GroupStageWindow::stadiumRequested, this, &WindowDirector::openStadium);
-    connect(schedule, &GroupStageWindow::reportRequested, this, &WindowDirector::openMatchReport);
-    connect(schedule, &GroupStageWindow::gameRequested, this, &WindowDirector::openGameLauncher);
+    wire(static_cast<StageWindow *>(schedule));
 }
 
-void WindowDirector::wire(QuarterFinalsWindow *quarters)
+// Every stage window's fixture pictures and stadium link.
+void WindowDirector::wire(StageWindow *stage)
 {
-    connect(quarters, &QuarterFinalsWindow::groupStageRequested, this,
-            &WindowDirector::showScheduleFromKnockout);
-    wire(static_cast<KnockoutStageWindow *>(quarters));
-}
-
-// The quarter-finals pass on the requests of the semi-final and final windows they own.
-void WindowDirector::wire(KnockoutStageWindow *stage)
-{
-    connect(stage, &KnockoutStageWindow::stadiumRequested, this, &WindowDirector::openStadium);
-    connect(stage, &KnockoutStageWindow::reportRequested, this, &WindowDirector::openMatchReport);
-    connect(stage, &KnockoutStageWindow::gameRequested, this, &WindowDirector::openGameLauncher);
+    connect(stage, &StageWindow::stadiumRequested, this, &WindowDirector::openStadium);
+    connect(stage, &StageWindow::reportRequested, this, &WindowDirector::openMatchReport);
+    connect(stage, &StageWindow::gameRequested, this, &WindowDirector::openGameLauncher);
 }
 
 void WindowDirector::wire(StadiumMapWindow *map)
@@ -212,16 +209,8 @@ QWidget *WindowDirector::create(Window window)
         wire(schedule);
         return schedule;
     }
-    case Window::QuarterFinals: {
-        // A new one each time: it takes the placings as the schedule shows them now, and stands
-        // over the schedule on its picture.
-        std::optional<QuarterFinalsWindow::Schedule> over;
-        if (const GroupStageWindow *schedule = groupStageWindow())
-            over = QuarterFinalsWindow::Schedule{schedule->background(), schedule->pos()};
-        auto *quarters = new QuarterFinalsWindow(m_handOver, over, &m_mainWindow);
-        wire(quarters);
-        return quarters;
-    }
+    case Window::QuarterFinals:
+        return createKnockout();
     case Window::TimeZone:
         return new TimeZoneWindow(m_handOver, background, TimeZoneWindow::systemSource(),
                                   &m_mainWindow);
@@ -283,6 +272,48 @@ QWidget *WindowDirector::create(Window window)
     Q_UNREACHABLE();
 }
 
+QuarterFinalsWindow *WindowDirector::createKnockout()
+{
+    // A new set each time: it takes the placings as the schedule shows them now, and stands over
+    // the schedule on its picture (without one, the built-in picture high in the screen's middle).
+    const GroupStageWindow *schedule = groupStageWindow();
+    const QImage background = schedule ? schedule->background() : SharedArt::stageBackground();
+    auto *model = new KnockoutModel(m_handOver.groupStage);
+    auto *quarters = new QuarterFinalsWindow(m_handOver, *model, background, &m_mainWindow);
+    m_semiFinals = new SemiFinalsWindow(m_handOver, *model, background, quarters);
+    m_final = new FinalWindow(m_handOver, *model, background, quarters);
+    // The model goes with the quarter-finals, as the last of their children: after the windows
+    // that show it.
+    model->setParent(quarters);
+
+    if (schedule) {
+        quarters->move(schedule->x(), schedule->y() - QuarterFinalsWindow::kAboveGroupStage);
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        quarters->move(screen->availableGeometry().center().x() - quarters->width() / 2,
+                       screen->availableGeometry().top() + 40);
+    }
+    m_semiFinals->move(quarters->x(), quarters->y() + quarters->height());
+    m_final->move(quarters->x(), m_semiFinals->y() + m_semiFinals->height());
+
+    for (StageWindow *stage :
+         {static_cast<StageWindow *>(quarters), static_cast<StageWindow *>(m_semiFinals.data()),
+          static_cast<StageWindow *>(m_final.data())})
+        wire(stage);
+    connect(quarters, &QuarterFinalsWindow::groupStageRequested, this,
+            &WindowDirector::showScheduleFromKnockout);
+    // Its own deletion waits for the event loop; the later windows go at once.
+    connect(quarters, &QuarterFinalsWindow::closing, this, [this] {
+        delete m_final;
+        delete m_semiFinals;
+    });
+
+    model->open();
+    // The later windows sit under the quarter-finals, which are shown and raised after them.
+    m_semiFinals->show();
+    m_final->show();
+    return quarters;
+}
+
 void WindowDirector::close(Window window)
 {
     QPointer<QWidget> &current = m_windows[slot(window)];
@@ -299,6 +330,8 @@ void WindowDirector::close(Window window)
 
 void WindowDirector::showScheduleFromKnockout()
 {
+    delete m_final;
+    delete m_semiFinals;
     GroupStageWindow *schedule = groupStageWindow();
     if (!schedule)
         return;
@@ -357,6 +390,16 @@ GroupStageWindow *WindowDirector::groupStageWindow() const
 QuarterFinalsWindow *WindowDirector::quarterFinalsWindow() const
 {
     return qobject_cast<QuarterFinalsWindow *>(m_windows[slot(Window::QuarterFinals)]);
+}
+
+SemiFinalsWindow *WindowDirector::semiFinalsWindow() const
+{
+    return m_semiFinals;
+}
+
+FinalWindow *WindowDirector::finalWindow() const
+{
+    return m_final;
 }
 
 TimeZoneWindow *WindowDirector::timeZoneWindow() const

@@ -17,7 +17,7 @@ class GameOptionsWindow;
 class GroupStageWindow;
 class HelpTextWindow;
 class HistoryWindow;
-class KnockoutStageWindow;
+class FinalWindow;
 class LinkBannerWindow;
 class MatchReportWindow;
 class MemorabiliaWindow;
@@ -26,6 +26,8 @@ class PlayerCardWindow;
 class QImage;
 class QuarterFinalsWindow;
 class RefereesWindow;
+class SemiFinalsWindow;
+class StageWindow;
 class QWidget;
 class StadiumMapWindow;
 class StadiumWindow;
@@ -75,6 +77,9 @@ public:
     LinkBannerWindow *linkBanner() const;
     GroupStageWindow *groupStageWindow() const;
     QuarterFinalsWindow *quarterFinalsWindow() const;
+    // Stacked under the quarter-finals, and closed with them.
+    SemiFinalsWindow *semiFinalsWindow() const;
+    FinalWindow *finalWindow() const;
     TimeZoneWindow *timeZoneWindow() const;
     HelpTextWindow *helpTextWindow() const;
     MatchReportWindow *matchReportWindow() const;
@@ -101,8 +106,9 @@ Q_SIGNALS:
 private:
     QWidget *create(Window window);
     void wire(GroupStageWindow *schedule);
-    void wire(QuarterFinalsWindow *quarters);
-    void wire(KnockoutStageWindow *stage);
+    void wire(StageWindow *stage);
+    // The three knockout windows on one model, stacked over the schedule's place.
+    QuarterFinalsWindow *createKnockout();
     void wire(TeamsWindow *teams);
     void wire(StadiumMapWindow *map);
 
@@ -123,4 +129,7 @@ private:
     // Seeded from the clock when the program starts; draws the players database's first player.
     QRandomGenerator m_random;
     std::array<QPointer<QWidget>, kWindowCount> m_windows;
+    // The later knockout windows, children of the quarter-finals.
+    QPointer<SemiFinalsWindow> m_semiFinals;
+    QPointer<FinalWindow> m_final;
 };

@@ -2,11 +2,7 @@
 #include "stages/FinalWindow.h"
 
 #include "core/AppPaths.h"
-#include "core/AppSettings.h"
-#include "core/HandOver.h"
-#include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
-#include "stages/SemiFinalsWindow.h"
 #include "stages/StageControls.h"
 #include "ui/AnimationBackend.h"
 #include "ui/AnimationPlayer.h"
@@ -23,14 +19,13 @@ const QString kStadium = QStringLiteral("Stadium");
 
 } // namespace
 
-FinalWindow::FinalWindow(HandOver &handOver, QuarterFinalsWindow &quarterFinals)
-    : KnockoutStageWindow(handOver, quarterFinals.background(), kSize,
-                          QStringLiteral("FinalWindow"), &quarterFinals)
-    , m_quarterFinals(quarterFinals)
+FinalWindow::FinalWindow(HandOver &handOver, KnockoutModel &model, const QImage &background,
+                         QWidget *parent)
+    : KnockoutStageWindow(handOver, model, KnockoutRound::Final, background, kSize,
+                          QStringLiteral("FinalWindow"), parent)
 {
     setWindowTitle(QStringLiteral("The Final"));
     buildControls();
-    open();
 }
 
 void FinalWindow::buildControls()
@@ -102,39 +97,17 @@ void FinalWindow::buildControls()
     row.stadium = m_stadium;
     row.report = m_report;
     row.game = m_game;
-    m_rows.append(row);
-    connectRow(row, 0, Stage::Final, &FinalWindow::scoreTyped);
+    addRow(row);
 }
 
-void FinalWindow::open()
+void FinalWindow::showRound()
 {
-    // Runs to the end before the event loop paints, so only its outcome reaches the screen.
-    m_loaded = false;
-    move(m_quarterFinals.x(),
-         m_quarterFinals.y() + m_quarterFinals.height() + SemiFinalsWindow::kSize.height());
+    KnockoutStageWindow::showRound();
+    m_message->setText(model().championMessage());
+}
 
-    const KnockoutBracket bracket;
-    const bool semisComplete = bracket.semiFinalsComplete();
-    const KnockoutMatch sides = bracket.finalSides();
-    m_homeTeam->setText(sides.home);
-    m_awayTeam->setText(sides.away);
-
-    const Fixture fixture = readFixtures(Stage::Final).constFirst();
-    m_stadium->setText(fixture.stadium);
-    m_kickoff->setText(kickoffText(fixture));
-    const ScorePair score = readScores(Stage::Final).constFirst();
-    m_homeScore->setText(score.home);
-    m_awayScore->setText(score.away);
-
-    m_homeScore->setEnabled(semisComplete);
-    m_awayScore->setEnabled(semisComplete);
-    m_loaded = true;
-    updateChampionMessage();
-
-    const bool decided =
-        !KnockoutBracket::isUndecided(sides.home) && !KnockoutBracket::isUndecided(sides.away);
-    m_game->setVisible(decided && !AppSettings().get(Setting::GamePath).isEmpty());
-
+void FinalWindow::showFlags(StageFixtureRow &, const KnockoutMatch &sides)
+{
     const AppPaths &paths = AppPaths::current();
     showFlagAnimation(m_homeFlag, KnockoutBracket::isUndecided(sides.home)
                                       ? paths.stuffFile(QStringLiteral("kinas.swf"))
@@ -142,7 +115,6 @@ void FinalWindow::open()
     showFlagAnimation(m_awayFlag, KnockoutBracket::isUndecided(sides.away)
                                       ? paths.stuffFile(QStringLiteral("logo.swf"))
                                       : paths.teamFlagAnimation(sides.away));
-    tellReadFailures();
 }
 
 void FinalWindow::showFlagAnimation(AnimationPlayer *player, const QString &file)
@@ -162,24 +134,4 @@ KnockoutMatch FinalWindow::match() const
 QString FinalWindow::championMessage() const
 {
     return m_message->text();
-}
-
-ScorePair FinalWindow::scoreInBoxes() const
-{
-    return {m_homeScore->text(), m_awayScore->text()};
-}
-
-void FinalWindow::scoreTyped()
-{
-    if (!m_loaded)
-        return;
-    const QStringList errors = KnockoutBracket().saveFinal(match(), scoreInBoxes());
-    tellFailedSave(errors);
-    updateChampionMessage();
-}
-
-void FinalWindow::updateChampionMessage()
-{
-    m_message->setText(KnockoutBracket::championMessage(match(), scoreInBoxes()));
-    showDrawHint();
 }

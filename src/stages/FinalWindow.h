@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The final, under the semi-finals: the two finalists with their waving flags, the score, and
-// the champion named as soon as the score decides one. Re-opened by the earlier stages whenever
-// they change; it has no lock of its own.
+// the champion named as soon as the score decides one. It has no lock of its own.
 #pragma once
 
-#include "stages/KnockoutBracket.h"
 #include "stages/KnockoutStageWindow.h"
 
 class AnimationPlayer;
 class PictureButton;
 class QLabel;
-class QuarterFinalsWindow;
 class ScoreBox;
 
 class FinalWindow : public KnockoutStageWindow
@@ -20,24 +17,21 @@ class FinalWindow : public KnockoutStageWindow
 public:
     static constexpr QSize kSize{600, 193};
 
-    FinalWindow(HandOver &handOver, QuarterFinalsWindow &quarterFinals);
-
-    // Re-reads everything from the files and settings, as a newly opened window would.
-    void open();
+    FinalWindow(HandOver &handOver, KnockoutModel &model, const QImage &background,
+                QWidget *parent = nullptr);
 
     KnockoutMatch match() const;
     QString championMessage() const;
+
+protected:
+    // The champion's greeting while the score names one; the draw hint while it is level.
+    void showRound() override;
+    void showFlags(StageFixtureRow &row, const KnockoutMatch &sides) override;
 
 private:
     void buildControls();
     void showFlagAnimation(AnimationPlayer *player, const QString &file);
 
-    ScorePair scoreInBoxes() const;
-    void scoreTyped();
-    // The champion's greeting while the score names one; the draw hint while it is level.
-    void updateChampionMessage();
-
-    QuarterFinalsWindow &m_quarterFinals;
     QLabel *m_message = nullptr;
     QLabel *m_homeTeam = nullptr;
     QLabel *m_awayTeam = nullptr;

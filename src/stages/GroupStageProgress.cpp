@@ -27,7 +27,14 @@ Result<int> GroupStageProgress::completionCount() const
                                         2 * TournamentStorage::kGroupFixtures);
 }
 
-GroupStageProgress::Check GroupStageProgress::checkCompletion()
+bool GroupStageProgress::completeOnlyByOldFields() const
+{
+    const Result<int> count = completionCount();
+    const Result<int> old = m_storage.countOldFields(TournamentStorage::groupResultNames());
+    return count && old && old.value() > 0 && count.value() + old.value() == kScoreFields;
+}
+
+GroupStageProgress::Check GroupStageProgress::checkCompletion(bool onOpening)
 {
     Check check;
     const Result<int> count = completionCount();
@@ -43,6 +50,8 @@ GroupStageProgress::Check GroupStageProgress::checkCompletion()
         save(Setting::GroupsComplete, kYes, check.errors);
         break;
     case State::Incomplete:
+        if (onOpening && completeOnlyByOldFields())
+            break;
         save(Setting::QuartersComplete, kNo, check.errors);
         save(Setting::SemisComplete, kNo, check.errors);
         check.errors += resetKnockout();

@@ -26,9 +26,12 @@ public:
     explicit GroupStageProgress(TournamentStorage storage = TournamentStorage(),
                                 AppSettings settings = AppSettings());
 
-    // Score fields that are not "-" in the four group result files; an error naming the file
+    // Score fields that hold a score in the four group result files; an error naming the file
     // when one of them cannot be read whole.
     Result<int> completionCount() const;
+    // Every field holds a score or an older version's empty text or letter, and at least one
+    // holds the latter: complete as that version counted, not as a score counts now.
+    bool completeOnlyByOldFields() const;
 
     // Each of these runs every step even when one fails; the failures are returned, in order.
     // A check that cannot read the results changes nothing and returns why (Unreadable).
@@ -37,7 +40,9 @@ public:
         State state = State::Unchanged;
         QStringList errors;
     };
-    Check checkCompletion();
+    // onOpening: a stage complete only by old fields leaves the knockout as it is (the user has
+    // not changed anything yet); it is incomplete all the same.
+    Check checkCompletion(bool onOpening = false);
     // The stage stays complete, but the quarter-finals start over.
     QStringList unlock();
     // Every group and knockout result back to "-", every stage incomplete.

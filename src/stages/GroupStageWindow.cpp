@@ -4,16 +4,12 @@
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/Catalogue.h"
-#include "core/Clock.h"
 #include "core/HandOver.h"
 #include "stages/GroupStageProgress.h"
-#include "stages/ReportOpener.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageArt.h"
 #include "stages/StageControls.h"
-#include "time/KickoffTime.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
@@ -50,27 +46,21 @@ QString indexed(const char *name, int index)
 } // namespace
 
 GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_handOver(handOver)
-    , m_background(SharedArt::stageBackground())
+    : StageWindow(handOver, SharedArt::stageBackground(), kWindowSize,
+                  QStringLiteral("GroupStageWindow"), parent)
 {
-    AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("GroupStageWindow"));
     setWindowTitle(QStringLiteral("Schedule"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(kWindowSize);
     buildControls();
 
     // Decided once: setting the game path later does not add the pictures to this window.
     m_gameImagesShown = !AppSettings().get(Setting::GamePath).isEmpty();
-    for (FixtureRow &row : m_rows)
+    for (StageFixtureRow &row : m_rows)
         row.game->setVisible(m_gameImagesShown);
 
     // Every group once, so all four published placings are current.
     for (const QChar group : Catalogue::groupLetters())
         loadGroup(group, false);
-    runCompletionCheck();
+    runCompletionCheck(true, true);
     loadFixtureFlags();
 
     m_stageList->addItems(Catalogue::groupStageListEntries());
@@ -79,15 +69,9 @@ GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 }
 
 GroupStageWindow::~GroupStageWindow() = default;
-
-std::optional<QDateTime> GroupStageWindow::englishdate(const QString &spanishdate)
-{
-    return KickoffTime::englishdate(spanishdate, Clock::today().year());
-}
 
 void GroupStageWindow::buildControls()
 {
@@ -136,10 +120,8 @@ void GroupStageWindow::buildControls()
             textLabel(this, QString::fromLatin1(c.label), QRect(c.x + 29, 251, c.labelWidth, 23),
                       AppFonts::tahoma(kControlPoints), Qt::AlignLeft | Qt::AlignVCenter);
         label->setObjectName(QString::fromLatin1(c.name) + QStringLiteral("Label"));
-        if (button->objectName() == u"unlock") {
-            m_unlock = button;
-            m_unlockLabel = label;
-        }
+        if (button->objectName() == u"unlock")
+            setUnlock(button, label);
     }
     showUnlockButton(false);
     connect(findChild<QPushButton *>(QStringLiteral("help")), &QPushButton::clicked, this,
@@ -156,7 +138,7 @@ void GroupStageWindow::buildFixtureRow(int index)
     const int y = kFirstRowY + index * kRowPitch;
     const QCursor pointer = SharedArt::pointer();
     const QFont bold = AppFonts::tahoma(kControlPoints, true);
-    FixtureRow &row = m_rows[index];
+    StageFixtureRow row;
 
     row.homeTeam =
         textLabel(this, {}, QRect(8, y, 89, 19), bold, Qt::AlignRight | Qt::AlignVCenter);
@@ -170,8 +152,6 @@ void GroupStageWindow::buildFixtureRow(int index)
         StageControls::scoreBox(this, indexed("homeScore", index), QRect(144, y, 25, 19));
     row.awayScore =
         StageControls::scoreBox(this, indexed("awayScore", index), QRect(176, y, 25, 19));
-    for (ScoreBox *box : {row.homeScore, row.awayScore})
-        connect(box, &ScoreBox::scoreTyped, this, &GroupStageWindow::scoreTyped);
 
     row.awayFlag = new QLabel(this);
     row.awayFlag->setObjectName(indexed("awayFlag", index));
@@ -187,13 +167,11 @@ void GroupStageWindow::buildFixtureRow(int index)
 
     row.stadium =
         StageControls::stadiumLink(this, indexed("stadium", index), QRect(448, y, 65, 19), bold);
-    connect(row.stadium, &PictureButton::clicked, this, [this, index] { stadiumClicked(index); });
 
     row.report = StageControls::reportImage(this, indexed("report", index), QPoint(528, y - 1));
-    connect(row.report, &PictureButton::clicked, this, [this, index] { reportClicked(index); });
 
     row.game = StageControls::gameImage(this, indexed("game", index), QPoint(552, y - 1));
-    connect(row.game, &PictureButton::clicked, this, [this, index] { gameClicked(index); });
+    addRow(row);
 }
 
 void GroupStageWindow::buildStandings()
@@ -314,14 +292,13 @@ void GroupStageWindow::showKickoffs()
 {
     // An unreadable kick-off must not keep the previous group's time.
     for (int i = 0; i < kFixtures; ++i) {
-        m_rows[i].kickoff->setText(StageControls::kickoffText(
-            m_fixtures.at(i).kickoff, m_handOver.timeZone.diferencia, m_regional));
+        m_rows[i].kickoff->setText(kickoffText(m_fixtures.at(i).kickoff));
     }
 }
 
 void GroupStageWindow::loadFixtureFlags()
 {
-    for (FixtureRow &row : m_rows) {
+    for (StageFixtureRow &row : m_rows) {
         StageControls::showFlag(row.homeFlag, row.homeTeam->text());
         StageControls::showFlag(row.awayFlag, row.awayTeam->text());
     }
@@ -330,7 +307,7 @@ void GroupStageWindow::loadFixtureFlags()
 QList<ScorePair> GroupStageWindow::scoresInBoxes() const
 {
     QList<ScorePair> scores;
-    for (const FixtureRow &row : m_rows)
+    for (const StageFixtureRow &row : m_rows)
         scores.append({row.homeScore->text(), row.awayScore->text()});
     return scores;
 }
@@ -379,7 +356,7 @@ void GroupStageWindow::publish(QChar group, const GroupTable &table)
     *slots[index].played = table.playedCount;
 }
 
-void GroupStageWindow::scoreTyped()
+void GroupStageWindow::scoreTyped(int)
 {
     if (!m_loaded)
         return;
@@ -399,9 +376,9 @@ void GroupStageWindow::scoreTyped()
     runCompletionCheck(saved.ok());
 }
 
-void GroupStageWindow::runCompletionCheck(bool tellUnreadable)
+void GroupStageWindow::runCompletionCheck(bool tellUnreadable, bool onOpening)
 {
-    const GroupStageProgress::Check check = GroupStageProgress().checkCompletion();
+    const GroupStageProgress::Check check = GroupStageProgress().checkCompletion(onOpening);
     if (check.state == GroupStageProgress::State::Unreadable) {
         // Told once per fault, not on every key typed while the file stays damaged.
         const QString text = QStringLiteral("A group result file cannot be read, so nothing "
@@ -445,16 +422,12 @@ void GroupStageWindow::closeEvent(QCloseEvent *event)
 void GroupStageWindow::lockScores(bool locked)
 {
     m_scoresLocked = locked;
-    for (FixtureRow &row : m_rows) {
-        row.homeScore->setEnabled(!locked);
-        row.awayScore->setEnabled(!locked);
-    }
+    setBoxesEnabled(!locked);
 }
 
 void GroupStageWindow::showUnlockButton(bool shown)
 {
-    m_unlock->setVisible(shown);
-    m_unlockLabel->setVisible(shown);
+    showUnlock(shown);
 }
 
 void GroupStageWindow::unlockClicked()
@@ -497,36 +470,15 @@ void GroupStageWindow::helpClicked()
     Q_EMIT helpRequested();
 }
 
-void GroupStageWindow::stadiumClicked(int fixture)
+Stage GroupStageWindow::stageOf(int) const
 {
-    m_handOver.stadium.stadium = m_rows[fixture].stadium->text();
-    Q_EMIT stadiumRequested();
+    return Stage::Group;
 }
 
-void GroupStageWindow::reportClicked(int fixture)
+Result<Fixture> GroupStageWindow::storedFixture(int fixture) const
 {
-    const FixtureRow &row = m_rows[fixture];
-    if (!ReportOpener::prepare(m_handOver.matchReport, row.homeTeam->text(), row.awayTeam->text(),
-                               row.stadium->text(), Stage::Group)) {
-        MessageBox::information(this, ReportOpener::missingReportMessage());
-        return;
-    }
-    Q_EMIT reportRequested();
-}
-
-void GroupStageWindow::gameClicked(int fixture)
-{
-    // The fixture file is read again: the stadium and hour go to the game as stored.
     const Result<GroupFixture> read = TournamentStorage().readGroupFixture(m_group);
-    if (!read) {
-        MessageBox::warning(this, read.error());
-        return;
-    }
-    const Fixture &stored = read.value().fixtures.at(fixture);
-    GameLauncherHandOver &out = m_handOver.gameLauncher;
-    out.WCEQUIPO1 = m_rows[fixture].homeTeam->text();
-    out.WCEQUIPO2 = m_rows[fixture].awayTeam->text();
-    out.WCStadium = stored.stadium;
-    out.WCTime = stored.kickoff.mid(6, 2);
-    Q_EMIT gameRequested();
+    if (!read)
+        return Result<Fixture>::failure(read.error());
+    return Result<Fixture>::success(read.value().fixtures.at(fixture));
 }

@@ -4,27 +4,14 @@
 // score typed, publishes its winner, runner-up and played count for the knockout windows.
 #pragma once
 
-#include "core/TournamentStorage.h"
 #include "stages/GroupStandings.h"
-#include "stages/StageFixtureRow.h"
-#include "time/clsRegionalSettings.h"
-
-#include <QDateTime>
-#include <QImage>
-#include <QList>
-#include <QWidget>
+#include "stages/StageWindow.h"
 
 #include <array>
-#include <optional>
 
-struct HandOver;
-class PictureButton;
 class QComboBox;
-class QLabel;
-class QPushButton;
-class ScoreBox;
 
-class GroupStageWindow : public QWidget
+class GroupStageWindow : public StageWindow
 {
     Q_OBJECT
 
@@ -36,12 +23,6 @@ public:
     // and shows group A.
     explicit GroupStageWindow(HandOver &handOver, QWidget *parent = nullptr);
     ~GroupStageWindow() override;
-
-    // The window's own background; the knockout windows take it too.
-    const QImage &background() const { return m_background; }
-
-    // A stored kick-off ("dd/mm hh:nn") read by position, in the current year.
-    static std::optional<QDateTime> englishdate(const QString &spanishdate);
 
     // The group shown, "a" to "d".
     QChar groupLetter() const { return m_group; }
@@ -60,10 +41,6 @@ public:
 Q_SIGNALS:
     // "Final Stage" was picked: this window has hidden itself, the quarter-finals should open.
     void finalStageRequested();
-    // The hand-over members of the named window are set; the receiver opens it.
-    void stadiumRequested();
-    void reportRequested();
-    void gameRequested();
     void helpRequested();
     // The window is closing (its close image, or after a full reset).
     void closing();
@@ -71,9 +48,11 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    Stage stageOf(int fixture) const override;
+    Result<Fixture> storedFixture(int fixture) const override;
+    void scoreTyped(int fixture) override;
 
 private:
-    using FixtureRow = StageFixtureRow;
     struct StandingsRow
     {
         QLabel *flag = nullptr;
@@ -98,21 +77,16 @@ private:
     QList<ScorePair> scoresInBoxes() const;
     void showStandings(const GroupTable &table, bool withFlags);
     void publish(QChar group, const GroupTable &table);
-    void scoreTyped();
     // Locks, or clears the knockout, as the result files say; a file that cannot be read is told
     // (once) and changes nothing.
-    void runCompletionCheck(bool tellUnreadable = true);
+    // onOpening: nothing typed yet, so a stage complete only by an older version's fields keeps
+    // the knockout.
+    void runCompletionCheck(bool tellUnreadable = true, bool onOpening = false);
 
     void unlockClicked();
     void resetClicked();
     void helpClicked();
-    void stadiumClicked(int fixture);
-    void reportClicked(int fixture);
-    void gameClicked(int fixture);
 
-    HandOver &m_handOver;
-    QImage m_background;
-    clsRegionalSettings m_regional;
     QChar m_group;
     QStringList m_teams;       // T1..T4 of the group shown
     QList<Fixture> m_fixtures; // its six stadiums and stored kick-offs
@@ -123,8 +97,5 @@ private:
 
     QLabel *m_heading = nullptr;
     QComboBox *m_stageList = nullptr;
-    QPushButton *m_unlock = nullptr;
-    QLabel *m_unlockLabel = nullptr;
-    std::array<FixtureRow, kFixtures> m_rows;
     std::array<StandingsRow, kTeams> m_standings;
 };

@@ -8,8 +8,6 @@ constexpr int kMaxScore = 1000000;
 
 bool isDraw(int fixture, const ScorePair &score, int home, int away)
 {
-    if (score.home == u"-" || score.away == u"-")
-        return false;
     // The first fixture compares values, the others compare the texts as typed.
     return fixture == 0 ? home == away : score.home == score.away;
 }
@@ -46,6 +44,9 @@ GroupTable GroupStandings::compute(const QStringList &teams, const QList<ScorePa
         TeamStanding &home = table.teams[kSides[f].first];
         TeamStanding &away = table.teams[kSides[f].second];
         const ScorePair &score = scores.at(f);
+        // A half-typed score, an emptied box or a letter counts nothing, not even goals.
+        if (!score.isPlayed())
+            continue;
         const int h = scoreValue(score.home);
         const int a = scoreValue(score.away);
 

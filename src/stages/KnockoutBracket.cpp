@@ -70,7 +70,7 @@ bool KnockoutBracket::isUndecided(const QString &label)
 
 bool KnockoutBracket::isPlayed(const ScorePair &score)
 {
-    return score.home != kDash && score.away != kDash;
+    return score.isPlayed();
 }
 
 bool KnockoutBracket::isDrawn(const ScorePair &score)
@@ -181,6 +181,12 @@ Result<int> KnockoutBracket::quarterFinalCount() const
 Result<int> KnockoutBracket::semiFinalCount() const
 {
     return m_storage.countEnteredScores({TournamentStorage::stageResultsName(Stage::SemiFinals)});
+}
+
+bool KnockoutBracket::holdsOldFields(Stage stage) const
+{
+    const Result<int> old = m_storage.countOldFields({TournamentStorage::stageResultsName(stage)});
+    return old && old.value() > 0;
 }
 
 KnockoutBracket::Outcome KnockoutBracket::saveQuarterFinals(const QList<KnockoutMatch> &sides,

@@ -64,6 +64,7 @@ public:
     // A label that names no team yet ("Winner Semifinal P1", a pairing, nothing at all).
     static bool isUndecided(const QString &label);
 
+    // Both boxes hold a whole number.
     static bool isPlayed(const ScorePair &score);
     // Both scores typed and level: the match still needs its extra time and penalties.
     static bool isDrawn(const ScorePair &score);
@@ -76,7 +77,7 @@ public:
     static QString championMessage(const KnockoutMatch &match, const ScorePair &score);
     // What the stage window says while a match is drawn.
     static QString drawHint();
-    // enteredScores: fields of the stage's file that are not "-".
+    // enteredScores: fields of the stage's file that hold a score.
     static StageState stateFor(int enteredScores, int fields, bool allDecided);
 
     explicit KnockoutBracket(TournamentStorage storage = TournamentStorage(),
@@ -90,10 +91,13 @@ public:
     bool quarterFinalsComplete() const;
     bool semiFinalsComplete() const;
 
-    // Score fields that are not "-" in 4tos.res and semi.res; an error when the file cannot be
+    // Score fields that hold a score in 4tos.res and semi.res; an error when the file cannot be
     // read whole.
     Result<int> quarterFinalCount() const;
     Result<int> semiFinalCount() const;
+    // The stage's file holds fields an older version wrote (an empty text, a letter): its
+    // opening clears nothing after it.
+    bool holdsOldFields(Stage stage) const;
 
     // A changed score: the winners it decides, the stage's result file and the refresh. The
     // window re-opens the later windows after this returns, so they read the cleared state.

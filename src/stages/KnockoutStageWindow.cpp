@@ -1,42 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/KnockoutStageWindow.h"
 
-#include "core/Clock.h"
-#include "core/HandOver.h"
-#include "stages/ReportOpener.h"
+#include "stages/ScoreBox.h"
 #include "stages/StageArt.h"
 #include "stages/StageControls.h"
-#include "time/KickoffTime.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <utility>
-
-KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, const QImage &background,
+KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, KnockoutModel &model,
+                                         KnockoutRound round, const QImage &background,
                                          const QSize &size, const QString &name, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_handOver(handOver)
-    , m_background(background)
+    : StageWindow(handOver, background, size, name, parent)
+    , m_model(model)
+    , m_round(round)
     , m_backgroundPixmap(QPixmap::fromImage(background))
 {
-    AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(name);
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(size);
-    DesktopHints::keepOffTaskbar(this);
-}
-
-std::optional<QDateTime> KnockoutStageWindow::englishdate(const QString &spanishdate)
-{
-    return KickoffTime::englishdate(spanishdate, Clock::today().year());
+    connect(&m_model, &KnockoutModel::changed, this, [this](KnockoutRound changed) {
+        if (changed == m_round)
+            showRound();
+    });
+    connect(&m_model, &KnockoutModel::opened, this, [this](KnockoutRound opened) {
+        if (opened == m_round)
+            tellReadFailures();
+    });
+    connect(&m_model, &KnockoutModel::saveFailed, this,
+            [this](KnockoutRound failed, const QStringList &errors) {
+                if (failed == m_round)
+                    MessageBox::warning(this, QStringLiteral("The score was not saved.\n") +
+                                                  errors.join(u'\n'));
+            });
+    connect(&m_model, &KnockoutModel::unlockFailed, this,
+            [this](KnockoutRound failed, const QStringList &errors) {
+                if (failed == m_round)
+                    MessageBox::warning(this, QStringLiteral("The stage was not unlocked.\n") +
+                                                  errors.join(u'\n'));
+            });
 }
 
 void KnockoutStageWindow::paintEvent(QPaintEvent *)
@@ -55,135 +60,52 @@ void KnockoutStageWindow::paintEvent(QPaintEvent *)
                        QRect(0, m_backgroundPixmap.height() - kEdge, width(), kEdge));
 }
 
-QList<Fixture> KnockoutStageWindow::readFixtures(Stage stage)
+Stage KnockoutStageWindow::stageOf(int) const
 {
-    const int count = Catalogue::stage(stage).matches;
-    Result<QList<Fixture>> read =
-        TournamentStorage().readKnockoutFixtures(TournamentStorage::stageFixtureName(stage), count);
-    if (!read)
-        m_readErrors.append(read.error());
-    QList<Fixture> fixtures = read ? read.takeValue() : QList<Fixture>();
-    while (fixtures.size() < count)
-        fixtures.append(Fixture{});
-    return fixtures;
+    return KnockoutModel::stageOf(m_round);
 }
 
-QList<ScorePair> KnockoutStageWindow::readScores(Stage stage)
+Result<Fixture> KnockoutStageWindow::storedFixture(int fixture) const
 {
-    const int count = Catalogue::stage(stage).matches;
-    Result<QList<ScorePair>> read =
-        TournamentStorage().readResults(TournamentStorage::stageResultsName(stage), count);
-    if (!read)
-        m_readErrors.append(read.error());
-    QList<ScorePair> scores = read ? read.takeValue() : QList<ScorePair>();
-    while (scores.size() < count)
-        scores.append(ScorePair::unplayed());
-    return scores;
-}
-
-void KnockoutStageWindow::tellReadFailures()
-{
-    const QStringList errors = std::exchange(m_readErrors, {});
-    if (errors.isEmpty()) {
-        m_readTold.clear();
-        return;
-    }
-    // Every refresh re-opens the window: the same fault is told once, not on every key.
-    const QString text = QStringLiteral("Some of this stage's files cannot be read; what they "
-                                        "hold is shown as not played.\n") +
-                         errors.join(u'\n');
-    if (text == m_readTold)
-        return;
-    m_readTold = text;
-    if (isVisible())
-        MessageBox::warning(this, text);
-    else
-        QTimer::singleShot(0, this, [this, text] { MessageBox::warning(this, text); });
-}
-
-QString KnockoutStageWindow::kickoffText(const Fixture &fixture) const
-{
-    return StageControls::kickoffText(fixture.kickoff, timeShift(), m_regional);
-}
-
-int KnockoutStageWindow::timeShift() const
-{
-    return m_handOver.timeZone.diferencia;
-}
-
-void KnockoutStageWindow::openReport(const QString &home, const QString &away,
-                                     const QString &stadium, Stage stage)
-{
-    if (!ReportOpener::prepare(m_handOver.matchReport, home, away, stadium, stage)) {
-        MessageBox::information(this, ReportOpener::missingReportMessage());
-        return;
-    }
-    Q_EMIT reportRequested();
-}
-
-void KnockoutStageWindow::handToGame(Stage stage, int fixture, const QString &home,
-                                     const QString &away)
-{
-    // The fixture file is read again: the stadium and hour go to the game as stored.
+    const Stage stage = stageOf(fixture);
     const Result<QList<Fixture>> read = TournamentStorage().readKnockoutFixtures(
         TournamentStorage::stageFixtureName(stage), Catalogue::stage(stage).matches);
-    if (!read || fixture >= read.value().size()) {
-        MessageBox::warning(this, read ? QStringLiteral("The fixture file is incomplete.")
-                                       : read.error());
-        return;
-    }
-    const Fixture &stored = read.value().at(fixture);
-    GameLauncherHandOver &out = m_handOver.gameLauncher;
-    out.WCEQUIPO1 = home;
-    out.WCEQUIPO2 = away;
-    out.WCStadium = stored.stadium;
-    out.WCTime = stored.kickoff.mid(6, 2);
-    Q_EMIT gameRequested();
+    if (!read)
+        return Result<Fixture>::failure(read.error());
+    if (fixture >= read.value().size())
+        return Result<Fixture>::failure(QStringLiteral("The fixture file is incomplete."));
+    return Result<Fixture>::success(read.value().at(fixture));
 }
 
-void KnockoutStageWindow::openStadium(const QString &stadium)
+void KnockoutStageWindow::scoreTyped(int fixture)
 {
-    m_handOver.stadium.stadium = stadium;
-    Q_EMIT stadiumRequested();
+    const StageFixtureRow &row = m_rows.at(fixture);
+    m_model.setScore(m_round, fixture, {row.homeScore->text(), row.awayScore->text()});
+    takeFocusBack();
 }
 
-void KnockoutStageWindow::tellFailedSave(const QStringList &errors)
+void KnockoutStageWindow::takeFocusBack()
 {
-    if (errors.isEmpty() || m_opening)
-        return;
-    MessageBox::warning(this, QStringLiteral("The score was not saved.\n") + errors.join(u'\n'));
-}
-
-QList<KnockoutMatch> KnockoutStageWindow::sides() const
-{
-    QList<KnockoutMatch> sides;
-    for (const StageFixtureRow &row : m_rows)
-        sides.append({row.homeTeam->text(), row.awayTeam->text()});
-    return sides;
-}
-
-void KnockoutStageWindow::passOnRequests(KnockoutStageWindow *later)
-{
-    connect(later, &KnockoutStageWindow::stadiumRequested, this,
-            &KnockoutStageWindow::stadiumRequested);
-    connect(later, &KnockoutStageWindow::reportRequested, this,
-            &KnockoutStageWindow::reportRequested);
-    connect(later, &KnockoutStageWindow::gameRequested, this, &KnockoutStageWindow::gameRequested);
+    // The later windows sit under this one, never over it: only the focus has to come back.
+    if (m_round != KnockoutRound::Final && isVisible())
+        activateWindow();
 }
 
 void KnockoutStageWindow::buildUnlock(const QRect &button, const QRect &label, const QString &text)
 {
-    m_unlock = new QPushButton(QString(), this);
-    m_unlock->setObjectName(QStringLiteral("unlock"));
-    m_unlock->setGeometry(button);
-    m_unlock->setCursor(SharedArt::pointer());
-    m_unlock->setToolTip(text);
-    m_unlock->setIcon(StageArt::unlockPicture());
-    m_unlockLabel =
+    auto *unlock = new QPushButton(QString(), this);
+    unlock->setObjectName(QStringLiteral("unlock"));
+    unlock->setGeometry(button);
+    unlock->setCursor(SharedArt::pointer());
+    unlock->setToolTip(text);
+    unlock->setIcon(StageArt::unlockPicture());
+    QLabel *unlockLabel =
         StageControls::textLabel(this, text, label, AppFonts::tahoma(StageControls::kControlPoints),
                                  Qt::AlignLeft | Qt::AlignVCenter);
-    m_unlockLabel->setObjectName(QStringLiteral("unlockLabel"));
+    unlockLabel->setObjectName(QStringLiteral("unlockLabel"));
+    setUnlock(unlock, unlockLabel);
     showUnlock(false);
+    connect(unlock, &QPushButton::clicked, this, &KnockoutStageWindow::unlockClicked);
 }
 
 void KnockoutStageWindow::buildDrawHint(const QRect &place)
@@ -196,72 +118,62 @@ void KnockoutStageWindow::buildDrawHint(const QRect &place)
     m_drawHint->hide();
 }
 
-void KnockoutStageWindow::showDrawHint()
+void KnockoutStageWindow::showRound()
 {
-    if (!m_drawHint)
+    const KnockoutModel::Round &shown = m_model.round(m_round);
+    for (int k = 0; k < m_rows.size() && k < shown.sides.size(); ++k) {
+        StageFixtureRow &row = m_rows[k];
+        const KnockoutMatch &sides = shown.sides.at(k);
+        // A flag is loaded again only when its side changed.
+        const bool sidesChanged =
+            row.homeTeam->text() != sides.home || row.awayTeam->text() != sides.away;
+        row.homeTeam->setText(sides.home);
+        row.awayTeam->setText(sides.away);
+        if (sidesChanged || !m_flagsShown)
+            showFlags(row, sides);
+        row.homeScore->setText(shown.scores.at(k).home);
+        row.awayScore->setText(shown.scores.at(k).away);
+        row.stadium->setText(shown.fixtures.at(k).stadium);
+        row.kickoff->setText(kickoffText(shown.fixtures.at(k).kickoff));
+        row.game->setVisible(m_model.gameOffered(m_round, k));
+    }
+    m_flagsShown = true;
+    setBoxesEnabled(shown.boxesEnabled);
+    showUnlock(shown.unlockOffered);
+    if (m_drawHint)
+        m_drawHint->setVisible(m_model.hasDraw(m_round));
+}
+
+void KnockoutStageWindow::showFlags(StageFixtureRow &row, const KnockoutMatch &sides)
+{
+    if (row.homeFlag)
+        StageControls::showFlag(row.homeFlag, sides.home);
+    if (row.awayFlag)
+        StageControls::showFlag(row.awayFlag, sides.away);
+}
+
+void KnockoutStageWindow::unlockClicked()
+{
+    m_model.unlock(m_round);
+    takeFocusBack();
+}
+
+void KnockoutStageWindow::tellReadFailures()
+{
+    const QStringList &errors = m_model.round(m_round).readErrors;
+    if (errors.isEmpty()) {
+        m_readTold.clear();
         return;
-    const QList<ScorePair> scores = scoresInBoxes();
-    m_drawHint->setVisible(std::any_of(scores.begin(), scores.end(), &KnockoutBracket::isDrawn));
-}
-
-QList<ScorePair> KnockoutStageWindow::scoresInBoxes() const
-{
-    QList<ScorePair> scores;
-    for (const StageFixtureRow &row : m_rows)
-        scores.append({row.homeScore->text(), row.awayScore->text()});
-    return scores;
-}
-
-void KnockoutStageWindow::follow(KnockoutBracket::StageState state)
-{
-    // More fields than the file should hold decide nothing: the window stays as it is.
-    if (state != KnockoutBracket::StageState::Unchanged)
-        lock(state == KnockoutBracket::StageState::Locked);
-    showDrawHint();
-}
-
-void KnockoutStageWindow::lock(bool locked)
-{
-    m_locked = locked;
-    setBoxesEnabled(!locked);
-    showUnlock(locked);
-}
-
-void KnockoutStageWindow::setBoxesEnabled(bool enabled)
-{
-    for (StageFixtureRow &row : m_rows) {
-        row.homeScore->setEnabled(enabled);
-        row.awayScore->setEnabled(enabled);
     }
-}
-
-void KnockoutStageWindow::showUnlock(bool shown)
-{
-    if (m_unlock)
-        m_unlock->setVisible(shown);
-    if (m_unlockLabel)
-        m_unlockLabel->setVisible(shown);
-}
-
-bool KnockoutStageWindow::dashAllBoxes()
-{
-    const QString dash = QStringLiteral("-");
-    bool changed = false;
-    for (StageFixtureRow &row : m_rows) {
-        for (ScoreBox *box : {row.homeScore, row.awayScore}) {
-            changed = changed || box->text() != dash;
-            box->setText(dash);
-        }
-    }
-    return changed;
-}
-
-void KnockoutStageWindow::showRowFlags()
-{
-    for (StageFixtureRow &row : m_rows) {
-        if (row.homeFlag)
-            StageControls::showFlag(row.homeFlag, row.homeTeam->text());
-        if (row.awayFlag)
-            StageControls::showFlag(row.awayFlag, row.awayTeam->text());
-    }
+    // Every refresh re-reads the round: the same fault is told once, not on every key.
+    const QString text = QStringLiteral("Some of this stage's files cannot be read; what they "
+                                        "hold is shown as not played.\n") +
+                         errors.join(u'\n');
+    if (text == m_readTold)
+        return;
+    m_readTold = text;
+    if (isVisible())
+        MessageBox::warning(this, text);
+    else
+        QTimer::singleShot(0, this, [this, text] { MessageBox::warning(this, text); });
 }

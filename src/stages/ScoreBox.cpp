@@ -3,7 +3,6 @@
 
 #include "stages/ScoreEntry.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 ScoreBox::ScoreBox(QWidget *parent)
@@ -31,7 +30,6 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         return;
     case ScoreEntry::KeyEffect::Refuse:
         event->accept();
-        QApplication::beep();
         return;
     case ScoreEntry::KeyEffect::Pass:
         break;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A score box of the stage windows, typed into by the rule of ScoreEntry; a refused key beeps.
+// A score box of the stage windows, typed into by the rule of ScoreEntry; a refused key changes
+// nothing and says nothing.
 #pragma once
 
 #include <QLineEdit>

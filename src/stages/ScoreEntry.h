@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a key does to a score box of the stage windows. A box holds the one character last typed:
-// every key replaces the whole content, Backspace and Delete empty it. A character the data files
-// cannot store (a double quote, a line break, one outside Windows-1252) is refused and the box
-// keeps its text, so what a box shows can always be saved.
+// What a key does to a score box of the stage windows. A box holds one character: a digit, or "-"
+// for a match not played. A digit or "-" replaces the whole content, Backspace and Delete put
+// "-" back; any other character changes nothing, so a box never holds what is no score.
 #pragma once
 
 #include <QString>
@@ -14,7 +13,7 @@ public:
     {
         enum Kind {
             Replace, // the box holds text now
-            Refuse,  // a character the files cannot store: the box keeps what it had
+            Refuse,  // a character that is no score: the box keeps what it had, silently
             Pass,    // no typing (caret keys, Tab, shortcuts)
         };
         Kind kind = Pass;

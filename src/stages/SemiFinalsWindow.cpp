@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/SemiFinalsWindow.h"
 
-#include "core/AppSettings.h"
-#include "core/HandOver.h"
-#include "stages/QuarterFinalsWindow.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageControls.h"
 #include "ui/AppFonts.h"
-#include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -20,14 +15,13 @@ constexpr int kRowPitch = 70;
 
 } // namespace
 
-SemiFinalsWindow::SemiFinalsWindow(HandOver &handOver, QuarterFinalsWindow &quarterFinals)
-    : KnockoutStageWindow(handOver, quarterFinals.background(), kSize,
-                          QStringLiteral("SemiFinalsWindow"), &quarterFinals)
-    , m_quarterFinals(quarterFinals)
+SemiFinalsWindow::SemiFinalsWindow(HandOver &handOver, KnockoutModel &model,
+                                   const QImage &background, QWidget *parent)
+    : KnockoutStageWindow(handOver, model, KnockoutRound::SemiFinals, background, kSize,
+                          QStringLiteral("SemiFinalsWindow"), parent)
 {
     setWindowTitle(QStringLiteral("Semifinals"));
     buildControls();
-    open();
 }
 
 void SemiFinalsWindow::buildControls()
@@ -36,7 +30,6 @@ void SemiFinalsWindow::buildControls()
 
     buildUnlock(QRect(200, 10, 21, 21), QRect(227, 10, 200, 21),
                 QStringLiteral("Unlock Semifinals results"));
-    connect(m_unlock, &QPushButton::clicked, this, &SemiFinalsWindow::unlockClicked);
     // Beside the title too: a drawn semi-final keeps the stage open, so the unlock is hidden.
     buildDrawHint(QRect(200, 4, 392, 32));
 
@@ -87,111 +80,13 @@ void SemiFinalsWindow::buildFixtureRow(int index)
         StageControls::stadiumLink(this, name("stadium"), QRect(448, y + 4, 74, 19), bold);
     row.report = StageControls::reportImage(this, name("report"), QPoint(530, y + 2));
     row.game = StageControls::gameImage(this, name("game"), QPoint(556, y + 3));
-
-    m_rows.append(row);
-    connectRow(row, index, Stage::SemiFinals, &SemiFinalsWindow::scoreTyped);
+    addRow(row);
 }
 
-void SemiFinalsWindow::resetControls()
+void SemiFinalsWindow::showFlags(StageFixtureRow &row, const KnockoutMatch &sides)
 {
-    // The state a newly created window starts in; labels and scores are all read again, and
-    // setting a label to the text it shows repaints nothing.
-    m_locked = false;
-    showUnlock(false);
-    setBoxesEnabled(true);
-}
-
-void SemiFinalsWindow::open()
-{
-    // Runs to the end before the event loop paints, so only its outcome reaches the screen.
-    m_loaded = false;
-    m_opening = true;
-    resetControls();
-    move(m_quarterFinals.x(), m_quarterFinals.y() + m_quarterFinals.height());
-
-    const KnockoutBracket bracket;
-    const QList<KnockoutMatch> sides = bracket.semiFinalSides(m_quarterFinals.sides());
-    for (int k = 0; k < kFixtures; ++k) {
-        m_rows[k].homeTeam->setText(sides.at(k).home);
-        m_rows[k].awayTeam->setText(sides.at(k).away);
-    }
-
-    const QList<Fixture> fixtures = readFixtures(Stage::SemiFinals);
-    const QList<ScorePair> scores = readScores(Stage::SemiFinals);
-    for (int k = 0; k < kFixtures; ++k) {
-        m_rows[k].stadium->setText(fixtures.at(k).stadium);
-        m_rows[k].kickoff->setText(kickoffText(fixtures.at(k)));
-        m_rows[k].homeScore->setText(scores.at(k).home);
-        m_rows[k].awayScore->setText(scores.at(k).away);
-    }
-
-    m_loaded = true;
-    const bool quartersComplete = bracket.quarterFinalsComplete();
-    if (quartersComplete)
-        setBoxesEnabled(true);
-    for (StageFixtureRow &row : m_rows) {
-        for (QLabel *flag : {row.homeFlag, row.awayFlag}) {
-            StageControls::showFlag(flag, flag == row.homeFlag ? row.homeTeam->text()
-                                                               : row.awayTeam->text());
-            // An empty place shows no frame either.
-            flag->setFrameShape(flag->pixmap().isNull() ? QFrame::NoFrame : QFrame::Box);
-        }
-    }
-    refresh();
-
-    if (!quartersComplete) {
-        // Waiting for the quarter-finals: one save for the four boxes ends as four would.
-        if (dashAllBoxes())
-            scoreTyped();
-        setBoxesEnabled(false);
-        showUnlock(false);
-    }
-
-    const bool gamePath = !AppSettings().get(Setting::GamePath).isEmpty();
-    for (StageFixtureRow &row : m_rows) {
-        row.game->setVisible(gamePath && !KnockoutBracket::isPairing(row.homeTeam->text()) &&
-                             !KnockoutBracket::isPairing(row.awayTeam->text()));
-    }
-    m_opening = false;
-    tellReadFailures();
-}
-
-void SemiFinalsWindow::scoreTyped()
-{
-    if (!m_loaded)
-        return;
-    const KnockoutBracket::Outcome outcome =
-        KnockoutBracket().saveSemiFinals(sides(), scoresInBoxes());
-    tellFailedSave(outcome.errors);
-    m_quarterFinals.reopenFinal();
-    follow(outcome.state);
-    takeFocusBack();
-}
-
-void SemiFinalsWindow::takeFocusBack()
-{
-    // The later windows sit under this one, never over it: only the focus has to come back.
-    if (isVisible())
-        activateWindow();
-}
-
-void SemiFinalsWindow::refresh()
-{
-    const KnockoutBracket::Outcome outcome =
-        KnockoutBracket().refreshSemiFinals(sides(), scoresInBoxes());
-    m_quarterFinals.reopenFinal();
-    follow(outcome.state);
-}
-
-void SemiFinalsWindow::unlockClicked()
-{
-    setBoxesEnabled(true);
-    showUnlock(false);
-    m_locked = false;
-    const QStringList errors = KnockoutBracket().unlockSemiFinals();
-    if (!errors.isEmpty())
-        MessageBox::warning(this,
-                            QStringLiteral("The stage was not unlocked.\n") + errors.join(u'\n'));
-    m_quarterFinals.reopenFinal();
-    takeFocusBack();
+    KnockoutStageWindow::showFlags(row, sides);
+    // An empty place shows no frame either.
+    for (QLabel *flag : {row.homeFlag, row.awayFlag})
+        flag->setFrameShape(flag->pixmap().isNull() ? QFrame::NoFrame : QFrame::Box);
 }

@@ -58,7 +58,7 @@ public:
     // True once the opening found no catalogue and the window closed; the program goes on.
     bool failed() const { return m_failed; }
 
-    // The decorative picture at the window's left, drawn here rather than loaded.
+    // The decorative picture at the window's left, drawn by tools/artgen.
     static QPixmap decorativePicture();
 
     void setVisible(bool visible) override;

@@ -3,58 +3,19 @@
 
 #include "ui/BuiltInPicture.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-// QLabel reads as static text; this makes the picture a button with a press action.
-class AccessiblePictureButton : public QAccessibleWidget
-{
-public:
-    explicit AccessiblePictureButton(PictureButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<PictureButton *>(widget())->buttonName();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            static_cast<PictureButton *>(widget())->press();
-    }
-};
-
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureButton") && object && object->isWidgetType())
-        return new AccessiblePictureButton(static_cast<PictureButton *>(object));
-    return nullptr;
-}
-
-} // namespace
+#include <QStyle>
+#include <QStyleOption>
 
 PictureButton::PictureButton(const QString &picturePath, QWidget *parent)
-    : QLabel(parent)
+    : QAbstractButton(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     // Tab reaches it; a mouse click does not take the focus from a box being typed into.
     setFocusPolicy(Qt::TabFocus);
-    setAlignment(Qt::AlignCenter);
+    // Drawn on the window's colours as a label is, so a caption's WindowText colour holds.
+    setForegroundRole(QPalette::WindowText);
+    setBackgroundRole(QPalette::Window);
     if (picturePath.startsWith(u':'))
         setPicture(BuiltInPicture::pixmap(picturePath));
     else if (!picturePath.isEmpty())
@@ -63,12 +24,20 @@ PictureButton::PictureButton(const QString &picturePath, QWidget *parent)
 
 void PictureButton::setPicture(const QPixmap &picture)
 {
-    setPixmap(picture);
+    m_picture = picture;
+    updateGeometry();
+    update();
 }
 
 void PictureButton::setBordered(bool bordered)
 {
     m_bordered = bordered;
+    update();
+}
+
+void PictureButton::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
     update();
 }
 
@@ -81,62 +50,64 @@ QString PictureButton::buttonName() const
     return text();
 }
 
-void PictureButton::press()
+QSize PictureButton::sizeHint() const
 {
-    Q_EMIT clicked();
+    if (!m_picture.isNull())
+        return m_picture.deviceIndependentSize().toSize();
+    return fontMetrics().size(Qt::TextSingleLine, text());
 }
 
-void PictureButton::mousePressEvent(QMouseEvent *event)
+bool PictureButton::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    event->accept();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    // Like a button: the click counts when the press and the release are both on the picture.
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        press();
+    // A screen reader names a button by its accessible name, else its caption; a picture has
+    // no caption, so its tooltip stands in unless someone named it otherwise.
+    if (event->type() == QEvent::ToolTipChange &&
+        (accessibleName().isEmpty() || accessibleName() == m_nameFromToolTip)) {
+        m_nameFromToolTip = toolTip();
+        setAccessibleName(m_nameFromToolTip);
+    }
+    return QAbstractButton::event(event);
 }
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat())
-            press();
+            click();
         event->accept();
         return;
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        QAbstractButton::keyPressEvent(event);
+        return;
     default:
-        QLabel::keyPressEvent(event);
+        // Arrows and the rest go on to the window, as they do past a picture.
+        event->ignore();
+        return;
     }
 }
 
-void PictureButton::focusInEvent(QFocusEvent *event)
+void PictureButton::paintEvent(QPaintEvent *)
 {
-    QLabel::focusInEvent(event);
-    update();
-}
-
-void PictureButton::focusOutEvent(QFocusEvent *event)
-{
-    QLabel::focusOutEvent(event);
-    update();
-}
-
-void PictureButton::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    QStyle *style = this->style();
+    const int align = QStyle::visualAlignment(layoutDirection(), m_alignment);
+    if (!m_picture.isNull()) {
+        QPixmap shown = m_picture;
+        if (!isEnabled()) {
+            QStyleOption option;
+            option.initFrom(this);
+            shown = style->generatedIconPixmap(QIcon::Disabled, shown, &option);
+        }
+        style->drawItemPixmap(&painter, contentsRect(), align, shown);
+    } else if (!text().isEmpty()) {
+        style->drawItemText(&painter, contentsRect(), align | Qt::TextForceLeftToRight, palette(),
+                            isEnabled(), text(), foregroundRole());
+    }
     if (!m_bordered && !hasFocus())
         return;
-    QPainter painter(this);
     if (m_bordered) {
         painter.setPen(QColor(0, 0, 0, 140));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

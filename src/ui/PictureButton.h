@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A clickable picture: the menu images, the small pictures, the close image and the banner.
-// To the keyboard and to a screen reader it is a push button: Tab reaches it, Space or Return
-// presses it, and it is named by its accessible name, else its tooltip, else its caption.
+// A clickable picture, or a caption drawn as a link: the menu images, the small pictures, the
+// close image and the banner. It is a button to the keyboard and to a screen reader (Tab reaches
+// it, Space, Return or Enter presses it) and is named by its accessible name, else its tooltip,
+// else its caption. It looks like a picture, not a push button: no bevel and no pressed look.
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
+#include <QPixmap>
 
-class PictureButton : public QLabel
+class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 
@@ -15,26 +17,26 @@ public:
     explicit PictureButton(const QString &picturePath, QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
     // A thin frame around the picture, as the credits and close pictures have.
     void setBordered(bool bordered);
+    // Where the picture or caption sits in the button; centred unless set.
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
 
     // The name a screen reader gives it.
     QString buttonName() const;
-    // What a click does; the keyboard and assistive tools press through here.
-    void press();
 
-Q_SIGNALS:
-    void clicked();
+    QSize sizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    QPixmap m_picture;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_bordered = false;
+    QString m_nameFromToolTip; // the accessible name the tooltip gave, while nobody set another
 };

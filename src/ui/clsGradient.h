@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a two-colour linear gradient at any angle, one straight line per pixel step, and
 // offers the colour blend it uses.
+// Unused by any window yet, kept as a named helper of the kit beside clsTransForm (a ready tool).
 #pragma once
 
 #include <QColor>

@@ -25,11 +25,35 @@ bool write(const QString &path, const QByteArray &bytes)
            file.write(bytes) == bytes.size();
 }
 
-// The reader does not trust a file changed within its clock's grain; tests wait it out.
-void settle()
+// The reader does not trust a file changed within its clock's grain. Its clock here is set from
+// the file's own times, so no test waits for the grain to pass.
+struct TestClock
 {
-    QTest::qWait(60);
-}
+    qint64 now = 0;
+    RosterFile::WallClock clock()
+    {
+        return [this] { return now; };
+    }
+    // The moment of the file's last change.
+    bool at(const QString &path)
+    {
+        struct stat info
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return false;
+        now = qMax(qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                   qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec);
+        return true;
+    }
+    // A second after the file's last change.
+    bool settledAfter(const QString &path)
+    {
+        const bool ok = at(path);
+        now += 1'000'000'000;
+        return ok;
+    }
+};
 
 } // namespace
 
@@ -93,12 +117,19 @@ void tst_RosterFile::unchangedFileIsNotParsedAgain()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("roosters.txt"));
     QVERIFY(write(path, record("GRE", "9", "Charisteas")));
-    settle();
-    RosterFile file(path);
+    TestClock time;
+    QVERIFY(time.at(path));
+    RosterFile file(path, time.clock());
+    // Read within the grain of its last change, the file could still change unseen: it is
+    // parsed again at the next read (catches a stamp trusted too early).
+    const std::shared_ptr<const Roster> early = file.read();
+    QCOMPARE(early->find(u"GRE", 9)->name, QStringLiteral("Charisteas"));
+    QVERIFY(time.settledAfter(path));
     const std::shared_ptr<const Roster> first = file.read();
+    QCOMPARE(file.parseCount(), 2);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(file.read(), first);
-    QCOMPARE(file.parseCount(), 1);
+    QCOMPARE(file.parseCount(), 2);
 }
 
 void tst_RosterFile::changedFileIsReadAgain_data()
@@ -125,8 +156,9 @@ void tst_RosterFile::changedFileIsReadAgain()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("roosters.txt"));
     QVERIFY(write(path, record("GRE", "9", "Charisteas")));
-    settle();
-    RosterFile file(path);
+    TestClock time;
+    QVERIFY(time.settledAfter(path));
+    RosterFile file(path, time.clock());
     const std::shared_ptr<const Roster> before = file.read();
     QCOMPARE(before->find(u"GRE", 9)->name, QStringLiteral("Charisteas"));
 
@@ -142,7 +174,7 @@ void tst_RosterFile::changedFileIsReadAgain()
                                                                  old.st_mtim.tv_nsec / 1000000);
         QVERIFY(touched.setFileTime(oldTime, QFileDevice::FileModificationTime));
     }
-    settle();
+    QVERIFY(time.settledAfter(path));
     const std::shared_ptr<const Roster> now = file.read();
     QCOMPARE(now->find(u"GRE", 9)->name, name);
     QCOMPARE(file.parseCount(), 2);

@@ -2,6 +2,7 @@
 // The day search as the user runs it: a day clicked in the main window's calendar, or the
 // "Today" picture, and what the today's matches window then shows.
 #include "calendar/TodayMatchesWindow.h"
+#include "ui/PictureButton.h"
 
 #include "SourceTree.h"
 #include "StageFolder.h"
@@ -224,7 +225,7 @@ void tst_TodayMatchesWindow::todayPicture()
 
     makeMainWindow();
     m_now = QDateTime(today, QTime(10, 30));
-    auto *picture = m_main->findChild<QLabel *>(QStringLiteral("menu:Today Matches"));
+    auto *picture = m_main->findChild<PictureButton *>(QStringLiteral("menu:Today Matches"));
     QVERIFY(picture);
     QTest::mouseClick(picture, Qt::LeftButton);
 
@@ -281,7 +282,7 @@ void tst_TodayMatchesWindow::closeImageEmptiesTheSlots()
     QVERIFY(shown);
     QVERIFY(shown->findChild<AnimationPlayer *>()->source().endsWith(QStringLiteral("euro.gif")));
 
-    auto *close = shown->findChild<QLabel *>(QStringLiteral("close"));
+    auto *close = shown->findChild<PictureButton *>(QStringLiteral("close"));
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(!shown);

@@ -149,16 +149,22 @@ void tst_TournamentStorage::writeThenRead()
                         "\"x\",\"3\"\r\n\"-\",\"-\"\r\n"));
     const Result<QList<ScorePair>> back = m_storage->readResults(path, 6);
     QVERIFY(back.ok());
-    QCOMPARE(back.value(), scores);
+    // A field that is no score reads as not played.
+    QList<ScorePair> read = scores;
+    read[4].home = QStringLiteral("-");
+    QCOMPARE(back.value(), read);
 }
 
-// Both boxes emptied: two empty texts, and both count as entered.
+// Fields an older version wrote for emptied boxes or letters: read as not played, counted as no
+// score, and counted apart so an opening can leave what they completed alone.
 void tst_TournamentStorage::emptyScoresAreEntered()
 {
-    put(QStringLiteral("fina.res"), "\"\",\"\"\r\n");
+    put(QStringLiteral("fina.res"), "\"\",\"\"\r\n\"a\",\"2\"\r\n\"-\",\"10\"\r\n");
     const QString path = TournamentStorage::stageResultsName(Stage::Final);
-    QCOMPARE(m_storage->readResults(path, 1).value(), (QList<ScorePair>{{"", ""}}));
+    QCOMPARE(m_storage->readResults(path, 3).value(),
+             (QList<ScorePair>{{"-", "-"}, {"-", "2"}, {"-", "10"}}));
     QCOMPARE(m_storage->countEnteredScores({path}).value(), 2);
+    QCOMPARE(m_storage->countOldFields({path}).value(), 3);
 }
 
 // 3rd.res is written by every reset though nothing reads it.

@@ -6,6 +6,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
+#include "FaultyDiskRows.h"
 #include "ScratchMount.h"
 
 #include <QCheckBox>
@@ -272,9 +273,7 @@ void tst_GameOptionsWindow::closeImageClosesWindow()
 
 void tst_GameOptionsWindow::pickOnAFaultyDisk_data()
 {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("read-only settings folder") << false;
-    QTest::newRow("full file system") << true;
+    FaultyDiskRows::add("settings folder");
 }
 
 // Catches a pick whose save failed passing in silence, told as a lock held by another program,

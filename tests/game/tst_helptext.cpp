@@ -3,6 +3,7 @@
 #include "core/HandOver.h"
 #include "game/HelpTextFile.h"
 #include "game/HelpTextWindow.h"
+#include "ui/PictureButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ void tst_HelpText::closeImageClosesWindow()
     QPointer<HelpTextWindow> window = new HelpTextWindow(members, QImage());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    auto *close = window->findChild<QLabel *>(QStringLiteral("close"));
+    auto *close = window->findChild<PictureButton *>(QStringLiteral("close"));
     QVERIFY(close);
     QCOMPARE(close->geometry(), QRect(472, 8, 19, 19));
     QTest::mouseClick(close, Qt::LeftButton);

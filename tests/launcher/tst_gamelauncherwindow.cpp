@@ -12,6 +12,7 @@
 #include "launcher/GameLauncherWindow.h"
 #include "launcher/GameProcessFinder.h"
 #include "launcher/GameSession.h"
+#include "launcher/Pidfd.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <poll.h>
 
 namespace {
 
@@ -357,9 +359,14 @@ void tst_GameLauncherWindow::closeBoxLeavesGameRunning()
     QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
                       Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+    // Held by a descriptor that turns readable the moment the game ends, however it ends.
+    const int game = Pidfd::open(*GameProcessFinder().newestGame());
+    QVERIFY(game >= 0);
+    const auto closeGame = qScopeGuard([game] { ::close(game); });
     launcher->close();
     QTRY_VERIFY(launcher.isNull());
-    QTest::qWait(100);
+    pollfd ended{game, POLLIN, 0};
+    QCOMPARE(::poll(&ended, 1, 500), 0);
     QVERIFY(gameRunning());
     QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QStringLiteral("Portugal"));
 }

@@ -18,6 +18,7 @@
 #include "time/TimeZoneWindow.h"
 #include "ui/AppFonts.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
 #include "ui/RegionFile.h"
 #include "ui/SharedArt.h"
 #include "web/LinkBannerWindow.h"
@@ -117,12 +118,9 @@ private Q_SLOTS:
     void regionFileWrittenOnceAndReused();
     void creditsOpensHelpText();
     void webSitesAsksForTheStartPage();
-    void stadiumsOpensTheMapAndSendsTheBannerAway();
-    void teamsOpensTheTeamsWindow();
-    void browserImagesOpenTheirWindows_data();
-    void browserImagesOpenTheirWindows();
+    void menuPicturesOpenTheirWindows_data();
+    void menuPicturesOpenTheirWindows();
     void scheduleAndLocalTimeOpenTheirWindows();
-    void playersOpensTheDatabaseOnce();
     void linkBannerShownUnderTheWindow();
     void closingEndsTheProgram();
     void calendarArrowsAreQtsOwn();
@@ -252,13 +250,13 @@ void tst_MainWindow::controlsInPlace()
     QCOMPARE(window->size(), QSize(500, 301));
     QCOMPARE(window->windowTitle(), QStringLiteral("Calvento"));
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
-    auto *image = window->findChild<QLabel *>(name);
+    auto *image = window->findChild<PictureButton *>(name);
     QVERIFY(image);
     QCOMPARE(image->geometry(), place);
     QCOMPARE(image->toolTip(), tooltip);
     QCOMPARE(image->cursor().shape(), SharedArt::pointer().shape());
     // A picture its reader cannot take leaves an empty place.
-    QVERIFY(!image->pixmap().isNull());
+    QVERIFY(!image->picture().isNull());
     if (!caption.isEmpty()) {
         const QList<QLabel *> labels = window->findChildren<QLabel *>();
         const auto found = std::find_if(labels.begin(), labels.end(),
@@ -521,13 +519,13 @@ void tst_MainWindow::gamePathFromWinePrefix()
     QCOMPARE(setting(Setting::GamePath),
              QDir(prefix).canonicalPath() + QStringLiteral("/drive_c/Games/Euro 2004"));
     QCOMPARE(setting(Setting::AppPath), AppPaths::current().root());
-    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("gameOptions"))->isHidden());
+    QVERIFY(!window->findChild<PictureButton *>(QStringLiteral("gameOptions"))->isHidden());
     QVERIFY(!window->findChild<QLabel *>(QStringLiteral("gameOptionsLabel"))->isHidden());
 
     // The shown picture opens the options window, once.
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto *options = window->findChild<QLabel *>(QStringLiteral("gameOptions"));
+    auto *options = window->findChild<PictureButton *>(QStringLiteral("gameOptions"));
     QTest::mouseClick(options, Qt::LeftButton);
     GameOptionsWindow *opened = window->director().gameOptionsWindow();
     QVERIFY(opened && opened->isVisible());
@@ -556,7 +554,7 @@ void tst_MainWindow::noWinePrefixGivesEmptyGamePath()
     const auto window = makeWindow();
     QCOMPARE(setting(Setting::GamePath), QString());
     QCOMPARE(setting(Setting::AppPath), AppPaths::current().root());
-    QVERIFY(window->findChild<QLabel *>(QStringLiteral("gameOptions"))->isHidden());
+    QVERIFY(window->findChild<PictureButton *>(QStringLiteral("gameOptions"))->isHidden());
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("gameOptionsLabel"))->isHidden());
 }
 
@@ -600,7 +598,7 @@ void tst_MainWindow::creditsOpensHelpText()
     const auto window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto *credits = window->findChild<QLabel *>(QStringLiteral("credits"));
+    auto *credits = window->findChild<PictureButton *>(QStringLiteral("credits"));
     QTest::mouseClick(credits, Qt::LeftButton);
     QCOMPARE(m_handOver.helpText.text, QStringLiteral("credits"));
     QCOMPARE(m_handOver.helpText.title, QStringLiteral("Calvento Credits"));
@@ -637,7 +635,7 @@ void tst_MainWindow::webSitesAsksForTheStartPage()
     const QByteArray settingsBefore = settings.readAll();
     settings.close();
 
-    auto *image = window->findChild<QLabel *>(QStringLiteral("menu:Web Sites"));
+    auto *image = window->findChild<PictureButton *>(QStringLiteral("menu:Web Sites"));
     QVERIFY(image);
     QTest::mouseClick(image, Qt::LeftButton);
     QCOMPARE(m_handOver.web.greaturl, QStringLiteral("larkspur.brindlenet.example/euro"));
@@ -651,90 +649,58 @@ void tst_MainWindow::webSitesAsksForTheStartPage()
     WebModule::setPath({});
 }
 
-// Catches the map opened under the banner, or the banner renewed over it.
-void tst_MainWindow::stadiumsOpensTheMapAndSendsTheBannerAway()
-{
-    const auto window = makeWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->director().linkBanner());
-    auto *image = window->findChild<QLabel *>(QStringLiteral("menu:Stadiums"));
-    QVERIFY(image);
-    QTest::mouseClick(image, Qt::LeftButton);
-    QVERIFY(window->director().stadiumMapWindow());
-    QVERIFY(window->director().stadiumMapWindow()->isVisible());
-    QVERIFY(!window->director().linkBanner());
-}
-
-// Catches the "Players Database" image opening nothing, a second database, or leaving the
-// link banner as it was.
-void tst_MainWindow::playersOpensTheDatabaseOnce()
-{
-    const auto window = makeWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->director().linkBanner());
-    QPointer<QWidget> banner = window->director().linkBanner();
-    auto *image = window->findChild<QLabel *>(QStringLiteral("menu:Players Database"));
-    QTest::mouseClick(image, Qt::LeftButton);
-    QPointer<PlayersDatabaseWindow> players = window->director().playersDatabaseWindow();
-    QVERIFY(players && players->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!banner);
-    QVERIFY(window->director().linkBanner());
-    QTest::mouseClick(image, Qt::LeftButton);
-    QCOMPARE(window->director().playersDatabaseWindow(), players.data());
-    QCOMPARE(window->findChildren<PlayersDatabaseWindow *>().size(), 1);
-}
-
-// Catches the "Teams" picture doing nothing, or opening its window without renewing the
-// banner, which would then stay behind it.
-void tst_MainWindow::teamsOpensTheTeamsWindow()
-{
-    const auto window = makeWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->director().linkBanner());
-    QPointer<LinkBannerWindow> banner = window->director().linkBanner();
-    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Teams")), Qt::LeftButton);
-    TeamsWindow *teams = window->director().teamsWindow();
-    QVERIFY(teams);
-    QVERIFY(teams->isVisible());
-    QCOMPARE(teams->teamTitle(), QStringLiteral("Bulgaria"));
-    QTRY_VERIFY(!banner);
-    QVERIFY(window->director().linkBanner());
-}
-
-void tst_MainWindow::browserImagesOpenTheirWindows_data()
+void tst_MainWindow::menuPicturesOpenTheirWindows_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("bannerRenewed"); // else sent away while the window is open
+    QTest::newRow("stadiums") << "menu:Stadiums"
+                              << "StadiumMapWindow" << false;
+    QTest::newRow("players") << "menu:Players Database"
+                             << "PlayersDatabaseWindow" << true;
+    QTest::newRow("teams") << "menu:Teams"
+                           << "TeamsWindow" << true;
     QTest::newRow("history") << "menu:Past Euro Cups"
-                             << "HistoryWindow";
+                             << "HistoryWindow" << true;
     QTest::newRow("referees") << "menu:Referees"
-                              << "RefereesWindow";
+                              << "RefereesWindow" << true;
     QTest::newRow("stuff") << "menu:Euro 2004 Stuff"
-                           << "MemorabiliaWindow";
+                           << "MemorabiliaWindow" << true;
 }
 
-// Catches a picture opening nothing, the wrong window, or not renewing the banner.
-void tst_MainWindow::browserImagesOpenTheirWindows()
+// Catches a menu picture opening nothing, the wrong window, a second one on a second click, the
+// banner left behind a window that renews it, or renewed over the map.
+void tst_MainWindow::menuPicturesOpenTheirWindows()
 {
     QFETCH(QString, image);
     QFETCH(QString, window);
+    QFETCH(bool, bannerRenewed);
     const auto main = makeWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     QTRY_VERIFY(main->director().linkBanner());
     QPointer<LinkBannerWindow> banner = main->director().linkBanner();
-    QTest::mouseClick(main->findChild<QLabel *>(image), Qt::LeftButton);
-    // The browsers are the main window's, as every window the director opens.
-    const QWidget *opened = main->findChild<QWidget *>(window);
+    auto *picture = main->findChild<PictureButton *>(image);
+    QVERIFY(picture);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    // The windows are the main window's, as every window the director opens.
+    QPointer<QWidget> opened = main->findChild<QWidget *>(window);
     QVERIFY(opened);
     QVERIFY(opened->isWindow());
     QVERIFY(opened->isVisible());
-    QTRY_VERIFY(!banner);
-    QVERIFY(main->director().linkBanner());
+    if (bannerRenewed) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!banner);
+        QVERIFY(main->director().linkBanner());
+    } else {
+        QVERIFY(!main->director().linkBanner());
+    }
+    if (const auto *teams = qobject_cast<TeamsWindow *>(opened.data()))
+        QCOMPARE(teams->teamTitle(), QStringLiteral("Bulgaria"));
+
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(main->findChild<QWidget *>(window), opened.data());
+    QCOMPARE(main->findChildren<QWidget *>(window).size(), 1);
 }
 
 // "Schedule" opens the group stage once and brings the same window back; "Set Local Time"
@@ -755,14 +721,16 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("menu:Schedule")),
+                      Qt::LeftButton);
     QPointer<GroupStageWindow> schedule = window->director().groupStageWindow();
     QVERIFY(schedule);
     QVERIFY(schedule->isVisible());
     QCOMPARE(m_handOver.groupStage.GAMEA, 0);
     QCOMPARE(m_handOver.groupStage.A1, QStringLiteral("Russia"));
     schedule->hide();
-    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("menu:Schedule")),
+                      Qt::LeftButton);
     QCOMPARE(window->director().groupStageWindow(), schedule.data());
     QVERIFY(schedule->isVisible());
 
@@ -775,7 +743,7 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     QVERIFY(quarters);
     QVERIFY(quarters->isVisible());
     QVERIFY(!schedule->isVisible());
-    QVERIFY(quarters->semiFinalsWindow() && quarters->finalWindow());
+    QVERIFY(window->director().semiFinalsWindow() && window->director().finalWindow());
     schedule->show();
     Q_EMIT stages->activated(finalStage);
     QVERIFY(!quarters);
@@ -784,8 +752,9 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     // The schedule brought back beside the knockout windows: its close image takes them along,
     // so none is left tied to a schedule that is gone.
     quarters = window->director().quarterFinalsWindow();
-    QPointer<SemiFinalsWindow> semis = quarters->semiFinalsWindow();
-    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("menu:Schedule")), Qt::LeftButton);
+    QPointer<SemiFinalsWindow> semis = window->director().semiFinalsWindow();
+    QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("menu:Schedule")),
+                      Qt::LeftButton);
     QVERIFY(schedule->isVisible() && quarters->isVisible());
     QTest::mouseClick(schedule->findChild<QWidget *>(QStringLiteral("close")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -793,7 +762,8 @@ void tst_MainWindow::scheduleAndLocalTimeOpenTheirWindows()
     QVERIFY(!quarters && !semis);
     QVERIFY(!window->director().quarterFinalsWindow());
 
-    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("localTime")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("localTime")),
+                      Qt::LeftButton);
     QVERIFY(window->director().timeZoneWindow());
     QTRY_VERIFY(window->director().timeZoneWindow()->isVisible());
     QVERIFY(!setting(Setting::TimeShift).isEmpty());
@@ -825,7 +795,9 @@ void tst_MainWindow::linkBannerShownUnderTheWindow()
     QVERIFY(again);
     QVERIFY(again->isVisible());
     QCOMPARE(again->pos(), QPoint(frame.x() + 60, frame.y() + frame.height() - 1));
-    QTest::qWait(20);
+    // Whatever the reopening left queued (a second banner, a deletion) has run by now.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(window->findChildren<LinkBannerWindow *>().size(), 1);
 }
 
@@ -836,7 +808,8 @@ void tst_MainWindow::closingEndsTheProgram()
     const auto window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("credits")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("credits")),
+                      Qt::LeftButton);
     QVERIFY(window->director().helpTextWindow());
     QFile settings(m_settingsFile);
     QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -846,7 +819,8 @@ void tst_MainWindow::closingEndsTheProgram()
     bool clicked = false;
     QTimer::singleShot(0, window.get(), [&] {
         clicked = true;
-        QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("close")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("close")),
+                          Qt::LeftButton);
     });
     // Should the close not end the loop, this does, with a code the test rejects.
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });

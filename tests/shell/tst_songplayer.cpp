@@ -68,7 +68,11 @@ void tst_SongPlayer::unwantedSongIsNotLoaded()
     QVERIFY(!songs.isPlaying());
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTest::qWait(50);
+    // The first paint and the start it queues have run once the queue is drained.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     QVERIFY(player->source().isEmpty());
     QVERIFY(!songs.isPlaying());
 

@@ -332,7 +332,7 @@ void tst_WindowDirector::everyStageWindowOpensTheReport()
                             StageFolder::resultBytes({{"2", "1"}, {"1", "0"}})));
     m_director->open(Window::QuarterFinals);
     QuarterFinalsWindow *quarters = m_director->quarterFinalsWindow();
-    QVERIFY(quarters && quarters->semiFinalsWindow() && quarters->finalWindow());
+    QVERIFY(quarters && m_director->semiFinalsWindow() && m_director->finalWindow());
     const struct
     {
         QWidget *window;
@@ -341,8 +341,8 @@ void tst_WindowDirector::everyStageWindowOpensTheReport()
     } images[] = {
         {m_director->groupStageWindow(), "report1", nullptr},
         {quarters, "report1", "Por-Eng-q.html"},
-        {quarters->semiFinalsWindow(), "report1", "Por-Net-s.html"},
-        {quarters->finalWindow(), "report", "Por-Gre-f.html"},
+        {m_director->semiFinalsWindow(), "report1", "Por-Net-s.html"},
+        {m_director->finalWindow(), "report", "Por-Gre-f.html"},
     };
     for (const auto &image : images) {
         auto *button = image.window->findChild<QWidget *>(QString::fromLatin1(image.image),
@@ -442,8 +442,8 @@ void tst_WindowDirector::scheduleCloseTakesTheKnockoutWindows()
     QPointer<QuarterFinalsWindow> quarters = m_director->quarterFinalsWindow();
     QVERIFY(quarters && quarters->isVisible());
     QVERIFY(!schedule->isVisible());
-    QPointer<SemiFinalsWindow> semis = quarters->semiFinalsWindow();
-    QPointer<FinalWindow> final = quarters->finalWindow();
+    QPointer<SemiFinalsWindow> semis = m_director->semiFinalsWindow();
+    QPointer<FinalWindow> final = m_director->finalWindow();
     QVERIFY(semis && final);
 
     m_director->open(Window::GroupStage);

@@ -134,9 +134,9 @@ void tst_GroupStageProgress::completionCount_data()
     QTest::addColumn<int>("count"); // -1: no count, an error naming the file
     const QByteArray full = StageFolder::resultBytes(StageFolder::played());
     QTest::newRow("complete") << "groupd.res" << full << 48;
-    QTest::newRow("empty fields count")
+    QTest::newRow("empty fields are no scores")
         << "groupd.res" << StageFolder::resultBytes(QList<ScorePair>(6, {QString(), QString()}))
-        << 48;
+        << 36;
     QTest::newRow("one dash")
         << "groupd.res"
         << StageFolder::resultBytes(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/GroupStageWindow.h"
 
+#include "FaultyDiskRows.h"
 #include "ScratchMount.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
@@ -77,6 +78,8 @@ void type(QWidget *box, const QString &keys)
     for (const QChar c : keys) {
         if (c == u'\b')
             QTest::keyClick(box, Qt::Key_Backspace);
+        else if (c == u'\x7f')
+            QTest::keyClick(box, Qt::Key_Delete);
         else if (c.unicode() < 128)
             QTest::keyClick(box, char(c.unicode()));
         else
@@ -126,6 +129,9 @@ private Q_SLOTS:
 
     void typingSavesAtOnce_data();
     void typingSavesAtOnce();
+    void matchCountsOnlyWithTwoNumbers_data();
+    void matchCountsOnlyWithTwoNumbers();
+    void oldFieldsReadAsNotPlayedAndKept();
     void choosingGroupNeverWrites();
     void standingsRowsMoveAndPublishAtOnce();
     void publishesEveryGroupOnCreation();
@@ -186,16 +192,15 @@ void tst_GroupStageWindow::typingSavesAtOnce_data()
                               << "7" << QByteArray("7");
     QTest::newRow("1 then 2") << "12"
                               << "2" << QByteArray("2");
-    QTest::newRow("backspace empties") << "\b"
-                                       << "" << QByteArray("");
+    QTest::newRow("backspace shows not played") << "\b"
+                                                << "-" << QByteArray("-");
     QTest::newRow("digit after backspace") << "\b4"
                                            << "4" << QByteArray("4");
-    QTest::newRow("letter") << "x"
-                            << "x" << QByteArray("x");
+    QTest::newRow("letter changes nothing") << "x"
+                                            << "3" << QByteArray("3");
     QTest::newRow("dash") << "-"
                           << "-" << QByteArray("-");
-    QTest::newRow("euro sign") << QString(QChar(0x20ac)) << QString(QChar(0x20ac))
-                               << QByteArray("\x80");
+    QTest::newRow("euro sign changes nothing") << QString(QChar(0x20ac)) << "3" << QByteArray("3");
     QTest::newRow("double quote refused") << "\""
                                           << "3" << QByteArray("3");
     QTest::newRow("quote after a digit") << "5\""
@@ -220,6 +225,105 @@ void tst_GroupStageWindow::typingSavesAtOnce()
     QCOMPARE(opened.home(1)->text(), box);
     const QByteArray expected = "\"" + field + "\",\"-\"\r\n" + StageFolder::dashes(5);
     QCOMPARE(folder.bytes("groupa.res"), expected);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_GroupStageWindow::matchCountsOnlyWithTwoNumbers_data()
+{
+    QTest::addColumn<QString>("home"); // keys typed into Russia - Portugal, fixture 1
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QByteArray>("stored"); // its record afterwards
+    QTest::addColumn<int>("russiaPoints");
+    QTest::addColumn<int>("played"); // by Russia, and by Portugal
+
+    QTest::newRow("both typed") << "2"
+                                << "1" << QByteArray("\"2\",\"1\"") << 3 << 1;
+    QTest::newRow("home only") << "1"
+                               << "" << QByteArray("\"1\",\"-\"") << 0 << 0;
+    QTest::newRow("letters are no score") << "a"
+                                          << "a" << QByteArray("\"-\",\"-\"") << 0 << 0;
+    QTest::newRow("letter against a number") << "x"
+                                             << "0" << QByteArray("\"-\",\"0\"") << 0 << 0;
+    QTest::newRow("2-2 cleared with Backspace") << "2\b"
+                                                << "2\b" << QByteArray("\"-\",\"-\"") << 0 << 0;
+    QTest::newRow("Delete clears too") << "1"
+                                       << "1\x7f" << QByteArray("\"1\",\"-\"") << 0 << 0;
+}
+
+// Typed through the schedule's boxes. Catches a half-typed score, a letter or an emptied box
+// counting as a score (points, played, the placings handed on) or reaching the file.
+void tst_GroupStageWindow::matchCountsOnlyWithTwoNumbers()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, away);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, russiaPoints);
+    QFETCH(int, played);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Opened opened;
+    QCOMPARE(opened.text("homeTeam1"), QStringLiteral("Russia"));
+    QCOMPARE(opened.text("awayTeam1"), QStringLiteral("Portugal"));
+    type(opened.home(1), home);
+    type(opened.away(1), away);
+    for (ScoreBox *box : {opened.home(1), opened.away(1)}) {
+        const QString shown = box->text();
+        QVERIFY2(shown == u"-" || ScorePair::isScore(shown), qPrintable(shown));
+    }
+    QCOMPARE(folder.bytes("groupa.res"), stored + "\r\n" + StageFolder::dashes(5));
+    QCOMPARE(opened.text("standingsPoints1"), QString::number(russiaPoints));
+    QCOMPARE(opened.text("standingsPlayed1"), QString::number(played));
+    QCOMPARE(opened.text("standingsPlayed4"), QString::number(played));
+    QCOMPARE(opened.handOver.groupStage.GAMEA, 2 * played);
+    QVERIFY(m_messages.isEmpty());
+}
+
+// A group stage an older version saved with an empty score and letters, complete as it counted
+// them, and the knockout results built on it. Catches such fields shown or counted as scores,
+// the files rewritten on opening, and the knockout wiped before the user changed anything.
+void tst_GroupStageWindow::oldFieldsReadAsNotPlayedAndKept()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(writeAllGroups(folder, StageFolder::played()));
+    QList<ScorePair> old = StageFolder::played();
+    old[0] = {"x", "1"};
+    old[1] = {"", ""};
+    const QByteArray oldBytes = StageFolder::resultBytes(old);
+    QVERIFY(folder.write("groupa.res", oldBytes));
+    const QByteArray quarters =
+        StageFolder::resultBytes({{"6", "5"}, {"0", "1"}, {"4", "5"}, {"3", "0"}});
+    QVERIFY(folder.write("4tos.res", quarters));
+    AppSettings settings;
+    QVERIFY(settings.save(Setting::GroupsComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
+    QVERIFY(settings.save(Setting::QuarterWinner1, "Portugal").ok());
+    const QByteArray keys = folder.settingsBytes();
+
+    {
+        Opened opened;
+        for (const QString &box : {QStringLiteral("homeScore1"), QStringLiteral("homeScore2"),
+                                   QStringLiteral("awayScore2")})
+            QCOMPARE(opened.child<ScoreBox>(box)->text(), QStringLiteral("-"));
+        QCOMPARE(opened.away(1)->text(), QStringLiteral("1"));
+        QCOMPARE(opened.handOver.groupStage.GAMEA, 8);
+        // Not every match has two numbers: the stage is open, but nothing was undone.
+        QVERIFY(allOpen(opened));
+        QVERIFY(!opened.window->scoresLocked());
+        QCOMPARE(folder.bytes("groupa.res"), oldBytes);
+        QCOMPARE(folder.bytes("4tos.res"), quarters);
+        QCOMPARE(folder.settingsBytes(), keys);
+
+        // The user's first change: the group's file as the boxes show it, the knockout cleared.
+        type(opened.home(3), "5");
+        old[0].home = QStringLiteral("-");
+        old[1] = ScorePair::unplayed();
+        old[2].home = QStringLiteral("5");
+        QCOMPARE(folder.bytes("groupa.res"), StageFolder::resultBytes(old));
+        QCOMPARE(folder.bytes("4tos.res"), StageFolder::dashes(4));
+        QCOMPARE(StageFolder::setting(Setting::QuartersComplete), QStringLiteral("No"));
+        QVERIFY(StageFolder::setting(Setting::QuarterWinner1).isEmpty());
+    }
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -502,9 +606,7 @@ void tst_GroupStageWindow::failedSaveIsTold()
 
 void tst_GroupStageWindow::typedScoreOnAFaultyDisk_data()
 {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("read-only App folder") << false;
-    QTest::newRow("full file system") << true;
+    FaultyDiskRows::add();
 }
 
 // Catches a failed save passing in silence or without the system's reason, the typed score

@@ -77,18 +77,20 @@ void tst_GroupStandings::outcomes_data()
         << unplayed() << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
     QTest::newRow("home win") << with(unplayed(), 0, "2", "1") << QList<int>{3, 0, 0, 0}
                               << QList<int>{1, 0, 0, 1} << 2;
-    QTest::newRow("score against a dash is a win")
-        << with(unplayed(), 1, "-", "2") << QList<int>{0, 3, 0, 0} << QList<int>{0, 1, 1, 0} << 2;
+    QTest::newRow("score against a dash counts nothing")
+        << with(unplayed(), 1, "-", "2") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
     QTest::newRow("nil against a dash counts nothing")
         << with(unplayed(), 1, "0", "-") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
     QTest::newRow("fixture 1 draws by value")
-        << with(unplayed(), 0, "0", "") << QList<int>{1, 0, 0, 1} << QList<int>{1, 0, 0, 1} << 2;
+        << with(unplayed(), 0, "0", "00") << QList<int>{1, 0, 0, 1} << QList<int>{1, 0, 0, 1} << 2;
     QTest::newRow("fixture 2 draws by text only")
-        << with(unplayed(), 1, "0", "") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
+        << with(unplayed(), 1, "0", "00") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
+    QTest::newRow("an empty box is no score")
+        << with(unplayed(), 0, "0", "") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
     QTest::newRow("different letters count nothing")
         << with(unplayed(), 2, "a", "b") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
-    QTest::newRow("same letters are a draw")
-        << with(unplayed(), 2, "a", "a") << QList<int>{0, 1, 0, 1} << QList<int>{0, 1, 0, 1} << 2;
+    QTest::newRow("same letters count nothing")
+        << with(unplayed(), 2, "a", "a") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 0;
     Scores five = {{"1", "0"}, {"1", "1"}, {"2", "0"}, {"0", "3"}, {"-", "-"}, {"0", "0"}};
     QTest::newRow("five results in")
         << five << QList<int>{3, 4, 5, 1} << QList<int>{2, 2, 3, 3} << 10;

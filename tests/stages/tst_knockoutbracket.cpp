@@ -175,14 +175,14 @@ void TestKnockoutBracket::decide_data()
                                         << "1" << none;
     QTest::newRow("both empty") << ""
                                 << "" << none;
-    QTest::newRow("empty against score") << ""
-                                         << "1" << awayWins;
-    QTest::newRow("letter against score") << "a"
-                                          << "1" << awayWins;
+    QTest::newRow("empty against score is no score") << ""
+                                                     << "1" << none;
+    QTest::newRow("letter against score is no score") << "a"
+                                                      << "1" << none;
     QTest::newRow("two letters") << "x"
                                  << "y" << none;
-    QTest::newRow("digit then letter") << "3a"
-                                       << "2" << homeWins;
+    QTest::newRow("digit then letter is no score") << "3a"
+                                                   << "2" << none;
     QTest::newRow("two digits") << "10"
                                 << "9" << homeWins;
     QTest::newRow("letter against zero") << "q"
@@ -214,14 +214,12 @@ void TestKnockoutBracket::championMessage_data()
     QTest::newRow("away champion") << "0"
                                    << "1"
                                    << "Congratulations Greece, Euro 2004 Champions." << false;
-    QTest::newRow("emptied box counts 0")
-        << ""
-        << "1"
-        << "Congratulations Greece, Euro 2004 Champions." << false;
+    QTest::newRow("emptied box crowns nobody") << ""
+                                               << "1" << QString() << false;
     QTest::newRow("draw names nobody") << "1"
                                        << "1" << QString() << true;
-    QTest::newRow("both empty") << ""
-                                << "" << QString() << true;
+    QTest::newRow("both empty is no draw") << ""
+                                           << "" << QString() << false;
     QTest::newRow("home unplayed") << "-"
                                    << "1" << QString() << false;
     QTest::newRow("away unplayed") << "3"
@@ -361,7 +359,7 @@ void TestKnockoutBracket::saveQuarterFinals_data()
         << true;
     QTest::newRow("eighth score locks")
         << Keys{"1/8/Complete=No", "semi/Complete=No"}
-        << Scores{{"2", "1"}, {"0", "1"}, {"1", "0"}, {"", "3"}} << S::Locked
+        << Scores{{"2", "1"}, {"0", "1"}, {"1", "0"}, {"0", "3"}} << S::Locked
         << Keys{"1/8/Complete=Yes", "1/8/P1=Portugal", "1/8/P2=Greece",
                 "1/8/P3=Sweden",    "1/8/P4=Denmark",  "semi/Complete=No"}
         << false;
@@ -387,7 +385,7 @@ void TestKnockoutBracket::saveQuarterFinals_data()
         << false;
     QTest::newRow("letters decide nothing")
         << Keys{} << Scores{{"a", "b"}, {"x", "1"}, {"", ""}, {"?", "0"}} << S::Open
-        << Keys{"1/8/Complete=No", "1/8/P2=Greece", "semi/Complete=No"} << true;
+        << Keys{"1/8/Complete=No", "semi/Complete=No"} << true;
 }
 
 // Catches winners of unfinished fixtures surviving, a stage locking with a gap, and later
@@ -473,8 +471,8 @@ void TestKnockoutBracket::saveFinal_data()
     QTest::addColumn<ScorePair>("score");
     QTest::addColumn<Keys>("keys");
     QTest::newRow("home champion") << Keys{} << ScorePair{"2", "1"} << Keys{"fina/P1=Portugal"};
-    QTest::newRow("emptied box names the away side")
-        << Keys{"fina/P1=Portugal"} << ScorePair{"", "1"} << Keys{"fina/P1=Greece"};
+    QTest::newRow("emptied box crowns nobody")
+        << Keys{"fina/P1=Portugal"} << ScorePair{"", "1"} << Keys{};
     QTest::newRow("draw crowns nobody") << Keys{"fina/P1=Greece"} << ScorePair{"1", "1"} << Keys{};
     QTest::newRow("unplayed crowns nobody")
         << Keys{"fina/P1=Greece"} << ScorePair::unplayed() << Keys{};

@@ -4,11 +4,13 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
 
+#include "FaultyDiskRows.h"
 #include "ScratchMount.h"
 #include "SourceTree.h"
 #include "StageFolder.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
+#include "shell/WindowDirector.h"
 #include "stages/ScoreBox.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/MessageBox.h"
@@ -31,28 +33,34 @@ GroupStageHandOver euro2004Placings()
     return StageFolder::placings2004();
 }
 
-// Opens the quarter-finals as "Final Stage" does; the later windows come with them.
+// Opens the knockout windows as "Final Stage" does: through the window director, over the
+// schedule when it opened one.
 struct Bracket
 {
+    enum Schedule { WithoutSchedule, WithSchedule };
+
     explicit Bracket(const GroupStageHandOver &placings = euro2004Placings(),
-                     GroupStageWindow *groupStage = nullptr)
+                     Schedule schedule = WithoutSchedule)
+        : director(handOver, main, mainBackground)
     {
         handOver.groupStage = placings;
-        quarters = new QuarterFinalsWindow(handOver, over(groupStage));
-        quarters->show();
+        if (schedule == WithSchedule)
+            director.open(WindowDirector::Window::GroupStage);
+        else
+            openKnockout();
     }
-    ~Bracket() { delete quarters; }
+    ~Bracket() { director.close(WindowDirector::Window::QuarterFinals); }
 
-    // The schedule as the window director hands it over.
-    static std::optional<QuarterFinalsWindow::Schedule> over(const GroupStageWindow *groupStage)
+    // "Final Stage": a new set of knockout windows on the placings as they are now.
+    void openKnockout()
     {
-        if (!groupStage)
-            return std::nullopt;
-        return QuarterFinalsWindow::Schedule{groupStage->background(), groupStage->pos()};
+        director.open(WindowDirector::Window::QuarterFinals);
+        quarters = director.quarterFinalsWindow();
     }
-
-    SemiFinalsWindow *semis() const { return quarters->semiFinalsWindow(); }
-    FinalWindow * final() const { return quarters->finalWindow(); }
+    GroupStageWindow *schedule() const { return director.groupStageWindow(); }
+    SemiFinalsWindow *semis() const { return director.semiFinalsWindow(); }
+    FinalWindow * final() const { return director.finalWindow(); }
+    KnockoutModel &model() const { return quarters->model(); }
 
     template<typename T = QWidget>
     static T *child(QWidget *window, const QString &name)
@@ -73,9 +81,10 @@ struct Bracket
     {
         return child<ScoreBox>(window, QStringLiteral("awayScore%1").arg(fixture));
     }
+    // A label's text, or a stadium link's.
     static QString text(QWidget *window, const QString &name)
     {
-        return child<QLabel>(window, name)->text();
+        return child<QWidget>(window, name)->property("text").toString();
     }
     static bool boxesEnabled(QWidget *window, bool enabled)
     {
@@ -92,6 +101,9 @@ struct Bracket
     }
 
     HandOver handOver;
+    QWidget main;
+    QImage mainBackground;
+    WindowDirector director;
     QPointer<QuarterFinalsWindow> quarters;
 };
 
@@ -115,6 +127,10 @@ void play(QWidget *window, int fixture, const char *home, const char *away)
 
 // The 2004 quarter-final results, shoot-outs as their tallies.
 const QList<ScorePair> kQuarterFinals2004 = {{"6", "5"}, {"0", "1"}, {"4", "5"}, {"3", "0"}};
+
+// Group A of 2004 in its fixture order.
+const QList<ScorePair> kGroupA2004 = {{"0", "2"}, {"1", "1"}, {"0", "1"},
+                                      {"2", "1"}, {"1", "0"}, {"1", "2"}};
 
 void playQuarterFinals2004(QWidget *quarters)
 {
@@ -179,6 +195,9 @@ private Q_SLOTS:
     void semiFinalUnlockClearsTheFinal();
     void finalChampionFollowsTheScore();
     void drawnQuarterFinalDecidesNothing();
+    void clearedBoxDecidesNothing();
+    void oldFieldsKeepTheBracketOnOpening_data();
+    void oldFieldsKeepTheBracketOnOpening();
     void unchangedKeySavesNothing();
     void damagedResultFileIsToldAndKept();
     void undecidedFinalistsShowAnimations();
@@ -534,6 +553,97 @@ void tst_KnockoutWindows::drawnQuarterFinalDecidesNothing()
     QVERIFY(m_messages.isEmpty());
 }
 
+// Portugal 2-2 England, the home box cleared to type the shoot-out's tally. Catches the emptied
+// box counting as a score: England sent through, the round locked as complete, and the 6 typed
+// next refused.
+void tst_KnockoutWindows::clearedBoxDecidesNothing()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Bracket b;
+    play(b.quarters, 2, "0", "1");
+    play(b.quarters, 3, "4", "5");
+    play(b.quarters, 4, "3", "0");
+    play(b.quarters, 1, "2", "2");
+    type(Bracket::home(b.quarters, 1), "\b");
+    QCOMPARE(Bracket::home(b.quarters, 1)->text(), kDash);
+    QCOMPARE(folder.bytes("4tos.res"),
+             StageFolder::resultBytes({{"-", "2"}, {"0", "1"}, {"4", "5"}, {"3", "0"}}));
+    QVERIFY(!isSet(Setting::QuarterWinner1));
+    QVERIFY(!b.quarters->isLocked());
+    QCOMPARE(setting(Setting::QuartersComplete), QStringLiteral("No"));
+    QVERIFY(Bracket::boxesEnabled(b.quarters, true));
+    QVERIFY(Bracket::boxesEnabled(b.semis(), false));
+
+    // A letter is no score either: nothing changes.
+    type(Bracket::away(b.quarters, 1), "x");
+    QCOMPARE(Bracket::away(b.quarters, 1)->text(), QStringLiteral("2"));
+
+    // The shoot-out's tally goes in: 6-2 decides the match and, the last one open, the round.
+    type(Bracket::home(b.quarters, 1), "6");
+    QCOMPARE(Bracket::home(b.quarters, 1)->text(), QStringLiteral("6"));
+    QCOMPARE(folder.bytes("4tos.res"),
+             StageFolder::resultBytes({{"6", "2"}, {"0", "1"}, {"4", "5"}, {"3", "0"}}));
+    QCOMPARE(setting(Setting::QuarterWinner1), QStringLiteral("Portugal"));
+    QVERIFY(b.quarters->isLocked());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_KnockoutWindows::oldFieldsKeepTheBracketOnOpening_data()
+{
+    QTest::addColumn<QList<ScorePair>>("groupA"); // as an older version saved it
+    QTest::addColumn<QList<ScorePair>>("quarterFinals");
+    QTest::addColumn<bool>("quartersOpen"); // boxes enabled
+    const QList<ScorePair> groupA = {{"0", "2"}, {"1", "1"}, {"0", "1"},
+                                     {"2", "1"}, {"1", "0"}, {"1", "2"}};
+    QList<ScorePair> oldGroupA = groupA;
+    oldGroupA[0] = {"a", ""};
+    QList<ScorePair> oldQuarters = kQuarterFinals2004;
+    oldQuarters[3] = {"3", ""};
+    QTest::newRow("letter in a quarter-final") << groupA << oldQuarters << true;
+    QTest::newRow("letters in the group stage") << oldGroupA << kQuarterFinals2004 << false;
+}
+
+// Results an older version saved with an empty score or a letter, counted then as complete,
+// and the bracket built on them up to the champion. Catches the opening wiping the later rounds
+// and the keys, or rewriting the files, before the user has changed a score.
+void tst_KnockoutWindows::oldFieldsKeepTheBracketOnOpening()
+{
+    QFETCH(QList<ScorePair>, groupA);
+    QFETCH(QList<ScorePair>, quarterFinals);
+    QFETCH(bool, quartersOpen);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    const QList<ScorePair> others = StageFolder::played();
+    for (const char *name : {"groupb.res", "groupc.res", "groupd.res"})
+        QVERIFY(folder.write(name, StageFolder::resultBytes(others)));
+    QVERIFY(folder.write("groupa.res", StageFolder::resultBytes(groupA)));
+    const QByteArray quarters = StageFolder::resultBytes(quarterFinals);
+    const QByteArray semis = StageFolder::resultBytes({{"2", "1"}, {"1", "0"}});
+    const QByteArray final = StageFolder::resultBytes({{"0", "1"}});
+    QVERIFY(folder.write("4tos.res", quarters));
+    QVERIFY(folder.write("semi.res", semis));
+    QVERIFY(folder.write("fina.res", final));
+    QVERIFY(seedFinalists2004());
+    QVERIFY(AppSettings().save(Setting::Champion, "Greece").ok());
+    const QByteArray keys = folder.settingsBytes();
+
+    // The placings as the schedule hands them on: an old field counts no match.
+    GroupStageHandOver placings = euro2004Placings();
+    if (groupA != kGroupA2004)
+        placings.GAMEA = 10;
+    Bracket b(placings);
+    QCOMPARE(folder.bytes("4tos.res"), quarters);
+    QCOMPARE(folder.bytes("semi.res"), semis);
+    QCOMPARE(folder.bytes("fina.res"), final);
+    QCOMPARE(folder.settingsBytes(), keys);
+    QVERIFY(!b.quarters->isLocked());
+    QVERIFY(Bracket::boxesEnabled(b.quarters, quartersOpen));
+    QCOMPARE(b.final()->championMessage(),
+             QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
+    QVERIFY(m_messages.isEmpty());
+}
+
 // Catches a key that leaves a box as it was still saving, which after an unlock re-locked the
 // stage and wrote "Complete" with no correction made.
 void tst_KnockoutWindows::unchangedKeySavesNothing()
@@ -551,14 +661,17 @@ void tst_KnockoutWindows::unchangedKeySavesNothing()
     QCOMPARE(folder.settingsBytes(), settings);
     QCOMPARE(folder.bytes("4tos.res"), quarters);
 
-    // An empty box, then Backspace in it: still nothing.
+    // Backspace puts "not played" back, which opens the round; Backspace again in that box, or a
+    // letter, changes nothing.
     type(Bracket::home(b.quarters, 2), "\b");
-    QVERIFY(b.quarters->isLocked());
-    QTest::mouseClick(Bracket::child(b.quarters, "unlock"), Qt::LeftButton);
+    QCOMPARE(Bracket::home(b.quarters, 2)->text(), kDash);
+    QVERIFY(!b.quarters->isLocked());
     const QByteArray emptied = folder.settingsBytes();
-    type(Bracket::home(b.quarters, 2), "\b");
+    const QByteArray emptiedFile = folder.bytes("4tos.res");
+    type(Bracket::home(b.quarters, 2), "\bx");
     QVERIFY(!b.quarters->isLocked());
     QCOMPARE(folder.settingsBytes(), emptied);
+    QCOMPARE(folder.bytes("4tos.res"), emptiedFile);
 }
 
 // Catches undecided finalists shown with a flag of their own, or decided ones without.
@@ -582,7 +695,7 @@ void tst_KnockoutWindows::undecidedFinalistsShowAnimations()
     AppSettings settings;
     QVERIFY(settings.save(Setting::QuartersComplete, "Yes").ok());
     QVERIFY(settings.save(Setting::SemiWinner2, "Greece").ok());
-    b.final()->open();
+    b.model().reopen(KnockoutRound::Final);
     QCOMPARE(homeFlag->source(), folder.path("stuff/kinas.gif"));
     QCOMPARE(awayFlag->source(), folder.path("teams/Greeceflag.gif"));
     QVERIFY(awayFlag->isPlaying());
@@ -664,9 +777,11 @@ void tst_KnockoutWindows::damagedResultFileIsToldAndKept()
     QCOMPARE(b.final()->championMessage(),
              QStringLiteral("Congratulations Greece, Euro 2004 Champions."));
 
-    b.quarters->reopenFinal();
-    b.semis()->open();
-    QTest::qWait(10);
+    b.model().reopen(KnockoutRound::Final);
+    b.model().reopen(KnockoutRound::SemiFinals);
+    // A message put off until a window shows would be waiting in the event queue.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(m_messages.size(), 1);
 }
 
@@ -675,19 +790,15 @@ void tst_KnockoutWindows::stackedUnderTheGroupStage()
 {
     StageFolder folder;
     QVERIFY(folder.ok());
-    HandOver groupHandOver;
-    groupHandOver.timeZone.diferencia = 5;
-    GroupStageWindow group(groupHandOver);
-    group.move(300, 200);
-
-    Bracket b(euro2004Placings(), &group);
+    Bracket b(euro2004Placings(), Bracket::WithSchedule);
     b.handOver.timeZone.diferencia = 5;
-    b.quarters->semiFinalsWindow()->open();
+    b.schedule()->move(300, 200);
+    b.openKnockout();
     QCOMPARE(b.quarters->pos(), QPoint(300, 133));
     QCOMPARE(b.quarters->size(), QSize(600, 177));
     QCOMPARE(b.semis()->geometry(), QRect(300, 310, 600, 192));
     QCOMPARE(b.final()->geometry(), QRect(300, 502, 600, 193));
-    QCOMPARE(b.semis()->background(), group.background());
+    QCOMPARE(b.semis()->background(), b.schedule()->background());
     // 30/06 19:45 in Portugal is 01/07 00:45 five hours east.
     QCOMPARE(Bracket::text(b.semis(), "kickoff1"), QStringLiteral("01/07 00:45"));
     QCOMPARE(Bracket::text(b.semis(), "stadium2"), QStringLiteral("Dragao"));
@@ -698,12 +809,10 @@ void tst_KnockoutWindows::stageListAndCloseImage()
 {
     StageFolder folder;
     QVERIFY(folder.ok());
-    HandOver groupHandOver;
-    auto *group = new GroupStageWindow(groupHandOver);
-    group->showGroup(u'c');
-    group->hide();
-
-    Bracket b(euro2004Placings(), group);
+    Bracket b(euro2004Placings(), Bracket::WithSchedule);
+    b.schedule()->showGroup(u'c');
+    b.schedule()->hide();
+    b.openKnockout();
     auto *list = Bracket::child<QComboBox>(b.quarters, "stageList");
     QCOMPARE(list->currentText(), QStringLiteral("Final Stage"));
     QCOMPARE(list->count(), 2);
@@ -721,15 +830,14 @@ void tst_KnockoutWindows::stageListAndCloseImage()
     QCOMPARE(groupStage.size(), 1);
     QVERIFY(!b.quarters->isVisible());
     QVERIFY(!semis && !final);
+    QVERIFY(b.schedule()->isVisible());
+    QCOMPARE(b.schedule()->groupLetter(), QChar(u'a'));
 
-    delete b.quarters;
-    b.quarters = new QuarterFinalsWindow(b.handOver, Bracket::over(group));
-    b.quarters->show();
+    b.openKnockout();
     semis = b.semis();
     QTest::mouseClick(Bracket::child(b.quarters, "close"), Qt::LeftButton);
     QVERIFY(!semis);
     QTRY_VERIFY(!b.quarters);
-    delete group;
 }
 
 // Catches a failed save passing unnoticed, or the typed score vanishing from the box.
@@ -748,9 +856,7 @@ void tst_KnockoutWindows::failedSaveIsTold()
 
 void tst_KnockoutWindows::typedScoreOnAFaultyDisk_data()
 {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("read-only App folder") << false;
-    QTest::newRow("full file system") << true;
+    FaultyDiskRows::add();
 }
 
 // A decided quarter-final writes its result file and its winner's setting. Catches either
@@ -801,9 +907,9 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     for (int g = 1; g < 4; ++g)
         QVERIFY(folder.write(names[g], StageFolder::resultBytes(groups[g])));
 
-    HandOver handOver;
-    auto *group = new GroupStageWindow(handOver);
-    group->show();
+    Bracket b(GroupStageHandOver(), Bracket::WithSchedule);
+    const HandOver &handOver = b.handOver;
+    GroupStageWindow *group = b.schedule();
     QCOMPARE(handOver.groupStage.A1, QStringLiteral("Russia"));
     for (int k = 0; k < 6; ++k) {
         const ScorePair &score = groups[0].at(k);
@@ -816,8 +922,7 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     list->setCurrentIndex(list->findText(QStringLiteral("Final Stage")));
     Q_EMIT list->activated(list->currentIndex());
     QCOMPARE(finalStage.size(), 1);
-
-    Bracket b(handOver.groupStage, group);
+    b.quarters = b.director.quarterFinalsWindow();
     QCOMPARE(b.quarters->sides(), (QList<KnockoutMatch>{{"Portugal", "England"},
                                                         {"France", "Greece"},
                                                         {"Sweden", "Netherlands"},
@@ -845,8 +950,6 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     QCOMPARE(folder.bytes("fina.res"), StageFolder::resultBytes({{"0", "1"}}));
     QCOMPARE(folder.bytes("3rd.res"), StageFolder::dashes(1));
     QVERIFY(m_messages.isEmpty());
-    delete b.quarters;
-    delete group;
 }
 
 QTEST_MAIN(tst_KnockoutWindows)

@@ -6,6 +6,8 @@
 #include "time/TimeZoneWindow.h"
 #include "ui/MessageBox.h"
 
+#include "SourceTree.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
@@ -521,10 +523,14 @@ void tst_TimeZoneWindow::lookAndFrame()
     const QImage shot = window->grab().toImage();
     QCOMPARE(QColor(shot.pixel(145, 5)), QColor(0x80, 0x10, 0x60));
     QCOMPARE(QColor(shot.pixel(390, 125)), QColor(0x80, 0x10, 0x60));
-    // The decorative picture covers the background on the left, the same every time.
+    // The decorative picture covers the background on the left: the one tools/artgen drew.
     QVERIFY(QColor(shot.pixel(66, 62)) != QColor(0x80, 0x10, 0x60));
-    QCOMPARE(TimeZoneWindow::decorativePicture().toImage(),
-             TimeZoneWindow::decorativePicture().toImage());
+    const QImage drawn(SourceTree::path(u"/src/time/art/zone-picture.png"));
+    QVERIFY(!drawn.isNull());
+    const auto *picture = window->findChild<QLabel *>(QStringLiteral("picture"));
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             drawn.convertToFormat(QImage::Format_ARGB32));
     window->close();
 }
 

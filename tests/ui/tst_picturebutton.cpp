@@ -79,7 +79,8 @@ void TestPictureButton::screenReaderSeesANamedButton()
     QVERIFY(actions);
     QSignalSpy clicked(&button, &PictureButton::clicked);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicked.size(), 1);
+    // A button's press action clicks as a button does, after showing it pressed for a moment.
+    QTRY_COMPARE(clicked.size(), 1);
 }
 
 // Catches a click on a picture stealing the focus from a score being typed.

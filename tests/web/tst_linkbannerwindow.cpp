@@ -2,6 +2,7 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/SettingsStore.h"
+#include "ui/PictureButton.h"
 #include "web/LinkBannerWindow.h"
 
 #include "UrlCatcher.h"
@@ -87,7 +88,7 @@ void tst_LinkBannerWindow::everyBannerOpensItsOwnAddress()
         QCOMPARE(banner.bannerNumber(), n);
         banner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&banner));
-        auto *area = banner.findChild<QLabel *>(QStringLiteral("banner"));
+        auto *area = banner.findChild<PictureButton *>(QStringLiteral("banner"));
         QVERIFY(area);
         QCOMPARE(area->geometry(), QRect(3, 3, 430, 62));
         QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);

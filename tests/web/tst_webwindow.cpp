@@ -220,8 +220,8 @@ void tst_WebWindow::controlsInPlace()
         QVERIFY(window->children().indexOf(control) > window->children().indexOf(band));
     }
     if (auto *picture = qobject_cast<PictureButton *>(control)) {
-        QVERIFY(!picture->pixmap().isNull());
-        QCOMPARE(picture->pixmap().size(), QSize(28, 28));
+        QVERIFY(!picture->picture().isNull());
+        QCOMPARE(picture->picture().size(), QSize(28, 28));
         QCOMPARE(picture->cursor().shape(), Qt::BitmapCursor);
         QVERIFY(picture->focusPolicy() & Qt::TabFocus);
         QVERIFY(!picture->toolTip().isEmpty());
@@ -362,10 +362,18 @@ void tst_WebWindow::navigationPicturesWithoutHistoryAreSilent()
     QSignalSpy urls(view, SIGNAL(urlChanged(QUrl)));
     for (const char *name : {"back", "forward", "stop", "back"})
         QTest::mouseClick(window->findChild<QWidget *>(QLatin1String(name)), Qt::LeftButton);
-    QTest::qWait(200);
-    QCOMPARE(urls.count(), 0);
     QVERIFY(box->text().isEmpty());
     QVERIFY(window->isVisible());
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+    // A page asked for after the clicks: a move they made would have come before it.
+    const QString typed = local(QStringLiteral("/second.html"));
+    box->setFocus();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    const QUrl sentinel(QStringLiteral("http://") + typed);
+    QTRY_COMPARE_WITH_TIMEOUT(urlOf(view), sentinel, 20000);
+    QCOMPARE(urls.count(), 1);
+    QCOMPARE(urls.first().first().toUrl(), sentinel);
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
 }
 

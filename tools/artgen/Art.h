@@ -10,5 +10,6 @@ namespace art {
 bool makeWindowArt(const QDir &root, const QDir &skins);
 bool makeIconArt(const QDir &root);
 bool makeWebArt(const QDir &root, const QDir &frames);
+bool makeDialogArt(const QDir &root);
 
 } // namespace art

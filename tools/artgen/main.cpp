@@ -25,5 +25,6 @@ int main(int argc, char **argv)
     bool ok = art::makeWindowArt(root, QDir(work.filePath(QStringLiteral("skins"))));
     ok &= art::makeIconArt(root);
     ok &= art::makeWebArt(root, QDir(work.filePath(QStringLiteral("frames"))));
+    ok &= art::makeDialogArt(root);
     return ok ? 0 : 1;
 }
