@@ -3,5 +3,6 @@
 
 QString SourceTree::path(QStringView relative)
 {
-    return QStringLiteral(CALVENTO_SOURCE_DIR) + relative;
+    QString path = QStringLiteral(CALVENTO_SOURCE_DIR);
+    return path.append(relative);
 }
