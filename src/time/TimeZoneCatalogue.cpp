@@ -182,6 +182,7 @@ TimeZoneEntry TimeZoneCatalogue::entry(const QByteArray &windowsId, int year)
         windowsId == kGmtId ? kLisbon : QTimeZone::windowsIdToDefaultIanaId(windowsId);
     TimeZoneEntry entry;
     entry.standardName = QString::fromLatin1(windowsId);
+    entry.ianaId = representative;
     entry.daylightName =
         QString(entry.standardName).replace(QStringLiteral("Standard"), QStringLiteral("Daylight"));
     entry.rule = ruleFor(zone, year);
@@ -241,6 +242,24 @@ QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> 
         entries.append(e);
     }
     return entries;
+}
+
+int TimeZoneCatalogue::indexOf(const QList<TimeZoneEntry> &entries, const QByteArray &ianaId)
+{
+    if (ianaId.isEmpty())
+        return -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).ianaId == ianaId)
+            return i;
+    }
+    const QString windowsId = QString::fromLatin1(windowsIdOf(ianaId));
+    if (windowsId.isEmpty())
+        return -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).standardName == windowsId)
+            return i;
+    }
+    return -1;
 }
 
 QString TimeZoneCatalogue::currentStandardName()

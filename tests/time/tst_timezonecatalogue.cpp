@@ -21,6 +21,8 @@ private Q_SLOTS:
     void ruleFollowsTheZoneAllYear();
     void currentZoneFollowsTz_data();
     void currentZoneFollowsTz();
+    void storedPickFindsItsEntry_data();
+    void storedPickFindsItsEntry();
 
 private:
     QList<TimeZoneEntry> m_entries;
@@ -180,6 +182,31 @@ void tst_TimeZoneCatalogue::currentZoneFollowsTz()
         QCOMPARE(found->rule, TimeZoneRule{});
         QCOMPARE(found->display, QStringLiteral("(GMT) Coordinated Universal Time"));
     }
+}
+
+void tst_TimeZoneCatalogue::storedPickFindsItsEntry_data()
+{
+    QTest::addColumn<QByteArray>("ianaId");
+    QTest::addColumn<QString>("standardName"); // empty: no entry
+    QTest::newRow("the entry's own zone") << QByteArray("Asia/Tokyo") << "Tokyo Standard Time";
+    QTest::newRow("the tournament's") << QByteArray("Europe/Lisbon") << "GMT Standard Time";
+    QTest::newRow("another place of the entry")
+        << QByteArray("Europe/London") << "GMT Standard Time";
+    QTest::newRow("an older name") << QByteArray("Asia/Calcutta") << "India Standard Time";
+    QTest::newRow("no such zone") << QByteArray("Mars/Olympus") << "";
+    QTest::newRow("nothing stored") << QByteArray() << "";
+}
+
+// Catches a stored pick that no longer finds its entry once the database renames the zone or
+// the entry carries another place of the same clock.
+void tst_TimeZoneCatalogue::storedPickFindsItsEntry()
+{
+    QFETCH(QByteArray, ianaId);
+    QFETCH(QString, standardName);
+    const int index = TimeZoneCatalogue::indexOf(m_entries, ianaId);
+    QCOMPARE(index >= 0 ? m_entries.at(index).standardName : QString(), standardName);
+    if (index >= 0)
+        QCOMPARE(TimeZoneCatalogue::indexOf(m_entries, m_entries.at(index).ianaId), index);
 }
 
 QTEST_GUILESS_MAIN(tst_TimeZoneCatalogue)
