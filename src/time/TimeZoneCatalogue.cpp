@@ -228,9 +228,6 @@ QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> 
             windowsIds.append(windowsId);
         }
     }
-    std::sort(windowsIds.begin(), windowsIds.end(), [](const QByteArray &a, const QByteArray &b) {
-        return qstricmp(a.constData(), b.constData()) < 0;
-    });
 
     QList<TimeZoneEntry> entries;
     entries.reserve(windowsIds.size());
@@ -241,6 +238,13 @@ QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> 
             e.display.replace(QStringLiteral("Greenwich"), QStringLiteral("GMT"));
         entries.append(e);
     }
+    // As every zone picker lists them: west to east by the offset the entry shows, then by the
+    // places it names.
+    std::sort(entries.begin(), entries.end(), [](const TimeZoneEntry &a, const TimeZoneEntry &b) {
+        if (a.rule.bias != b.rule.bias)
+            return a.rule.bias > b.rule.bias;
+        return QString::compare(a.display, b.display, Qt::CaseInsensitive) < 0;
+    });
     return entries;
 }
 

@@ -26,8 +26,8 @@ struct TimeZoneEntry
 class TimeZoneCatalogue
 {
 public:
-    // Sorted by Windows zone name, the order in which Windows lists its own catalogue; zoneIds is
-    // the zone list Qt reads from the machine's database.
+    // Ordered by the offset each entry shows, west to east, then by its display name; zoneIds
+    // is the zone list Qt reads from the machine's database.
     static QList<TimeZoneEntry> build(int year, const QList<QByteArray> &zoneIds);
     static QList<TimeZoneEntry> build(int year);
     // As build, or why there is no catalogue: a list naming no place means no database.

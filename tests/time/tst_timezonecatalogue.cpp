@@ -15,6 +15,7 @@ private Q_SLOTS:
     void initTestCase();
     void oneGreenwichEntryWithinReach();
     void displayNamesStartWithOffset();
+    void orderedByOffsetThenName();
     void rulesFromTheDatabase_data();
     void rulesFromTheDatabase();
     void ruleFollowsTheZoneAllYear_data();
@@ -65,6 +66,22 @@ void tst_TimeZoneCatalogue::displayNamesStartWithOffset()
     QCOMPARE(TimeZoneCatalogue::offsetText(-60), QStringLiteral("(GMT+01:00)"));
     QCOMPARE(TimeZoneCatalogue::offsetText(300), QStringLiteral("(GMT-05:00)"));
     QCOMPARE(TimeZoneCatalogue::offsetText(-330), QStringLiteral("(GMT+05:30)"));
+}
+
+// Catches the list ordered by the hidden Windows key names (Colombo, Khartoum, Damascus...):
+// a reader looks for a zone by the offset he sees, then by its places.
+void tst_TimeZoneCatalogue::orderedByOffsetThenName()
+{
+    QVERIFY(m_entries.first().display.startsWith(u"(GMT-12:00)"));
+    for (int i = 1; i < m_entries.size(); ++i) {
+        const TimeZoneEntry &before = m_entries.at(i - 1);
+        const TimeZoneEntry &after = m_entries.at(i);
+        const bool ordered =
+            before.rule.bias > after.rule.bias ||
+            (before.rule.bias == after.rule.bias &&
+             QString::compare(before.display, after.display, Qt::CaseInsensitive) < 0);
+        QVERIFY2(ordered, qPrintable(before.display + QStringLiteral(" | ") + after.display));
+    }
 }
 
 void tst_TimeZoneCatalogue::rulesFromTheDatabase_data()
