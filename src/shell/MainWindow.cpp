@@ -176,7 +176,7 @@ void MainWindow::buildControls()
                     [this] { m_director.open(WindowDirector::Window::StadiumMap); });
         else if (qstrcmp(m.tooltip, "Today Matches") == 0)
             connect(image, &PictureButton::clicked, this,
-                    [this] { showMatchesOf(Clock::today()); });
+                    [this] { showMatchesOf(DaySearch().today()); });
         else if (qstrcmp(m.tooltip, "Past Euro Cups") == 0)
             connect(image, &PictureButton::clicked, this,
                     [this] { m_director.open(WindowDirector::Window::History); });
@@ -398,7 +398,7 @@ void MainWindow::saveMusicState()
 void MainWindow::showMatchesOf(QDate day)
 {
     TodayMatchesHandOver &members = m_handOver.todayMatches;
-    const Status found = DaySearch().run(day, members);
+    const Status found = DaySearch().run(day, m_handOver.timeZone.diferencia, members);
     if (!found) {
         MessageBox::warning(this, QStringLiteral("The matches of %1 could not be looked up.\n%2")
                                       .arg(DaySearch::dayKey(day), found.error()));
