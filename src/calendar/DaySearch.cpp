@@ -130,23 +130,31 @@ void DaySearch::emptySlots(TodayMatchesHandOver &members)
     }
 }
 
-Status DaySearch::run(QDate day, int shift, TodayMatchesHandOver &members) const
+Result<QStringList> DaySearch::run(QDate day, int shift, TodayMatchesHandOver &members) const
 {
+    using Outcome = Result<QStringList>;
     // Everything is read first, so that a file that fails leaves no half-made day behind.
     std::array<GroupFixture, 4> groups;
     std::array<GroupTable, 4> tables;
+    QStringList unreadResults;
     const QList<QChar> &letters = Catalogue::groupLetters();
     for (int g = 0; g < 4; ++g) {
         Result<GroupFixture> fixture = m_storage.readGroupFixture(letters.at(g));
         if (!fixture)
-            return Status::failure(fixture.error());
+            return Outcome::failure(fixture.error());
         groups[g] = fixture.takeValue();
     }
     for (int g = 0; g < 4; ++g) {
-        Result<GroupTable> table = GroupStandings::computeFromFiles(m_storage, letters.at(g));
-        if (!table)
-            return Status::failure(table.error());
-        tables[g] = table.takeValue();
+        // Results only decide the knockout's sides: without them the group is undecided and
+        // its sides keep their placeholders, but the day's matches are still there to list.
+        Result<QList<ScorePair>> scores = m_storage.readResults(
+            TournamentStorage::groupResultsName(letters.at(g)), TournamentStorage::kGroupFixtures);
+        if (!scores) {
+            unreadResults.append(scores.error());
+            scores = Result<QList<ScorePair>>::success(
+                QList<ScorePair>(TournamentStorage::kGroupFixtures, ScorePair::unplayed()));
+        }
+        tables[g] = GroupStandings::compute(groups[g].teams, scores.value());
     }
     const auto knockout = [this](Stage stage) {
         return m_storage.readKnockoutFixtures(TournamentStorage::stageFixtureName(stage),
@@ -154,13 +162,13 @@ Status DaySearch::run(QDate day, int shift, TodayMatchesHandOver &members) const
     };
     const Result<QList<Fixture>> quarters = knockout(Stage::QuarterFinals);
     if (!quarters)
-        return Status::failure(quarters.error());
+        return Outcome::failure(quarters.error());
     const Result<QList<Fixture>> semis = knockout(Stage::SemiFinals);
     if (!semis)
-        return Status::failure(semis.error());
+        return Outcome::failure(semis.error());
     const Result<QList<Fixture>> finals = knockout(Stage::Final);
     if (!finals)
-        return Status::failure(finals.error());
+        return Outcome::failure(finals.error());
 
     TodayMatchesHandOver found = members;
     for (int number = 1; number < kSlots; ++number) {
@@ -233,5 +241,5 @@ Status DaySearch::run(QDate day, int shift, TodayMatchesHandOver &members) const
         slots.store(match);
 
     members = found;
-    return Status::success();
+    return Outcome::success(unreadResults);
 }

@@ -31,9 +31,10 @@ public:
     // Fills diadehoy and the slots with the matches whose kick-off, moved onto the user's clock
     // by shift hours, falls on the day, in kick-off order; the slots keep the stored times.
     // Slots 1 to 3 are emptied first; slot 4 only by emptySlots(). All files are read before
-    // anything is written: when one cannot be read, the error names it and the members keep
-    // what the last search left.
-    Status run(QDate day, int shift, TodayMatchesHandOver &members) const;
+    // anything is written: when a fixture file cannot be read, the error names it and the
+    // members keep what the last search left. A group result file that cannot be read leaves
+    // its group undecided; the value lists why, one text per such file.
+    Result<QStringList> run(QDate day, int shift, TodayMatchesHandOver &members) const;
 
     // All sixteen slot members empty; diadehoy stays.
     static void emptySlots(TodayMatchesHandOver &members);

@@ -398,11 +398,17 @@ void MainWindow::saveMusicState()
 void MainWindow::showMatchesOf(QDate day)
 {
     TodayMatchesHandOver &members = m_handOver.todayMatches;
-    const Status found = DaySearch().run(day, m_handOver.timeZone.diferencia, members);
+    const Result<QStringList> found =
+        DaySearch().run(day, m_handOver.timeZone.diferencia, members);
     if (!found) {
         MessageBox::warning(this, QStringLiteral("The matches of %1 could not be looked up.\n%2")
                                       .arg(DaySearch::dayKey(day), found.error()));
         return;
+    }
+    if (!found.value().isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Some results could not be read, so the knockout "
+                                                 "sides they decide are shown as undecided.\n%1")
+                                      .arg(found.value().join(u'\n')));
     }
     if (members.Partido1.isEmpty()) {
         MessageBox::information(this, QStringLiteral("No matches on ") + members.diadehoy);

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void search();
     void failedSearchNamesTheFileAndKeepsTheLastDay_data();
     void failedSearchNamesTheFileAndKeepsTheLastDay();
+    void unreadResultsLeaveTheirGroupUndecided_data();
+    void unreadResultsLeaveTheirGroupUndecided();
     void slotFourIsLeftToTheWindowsClose();
 };
 
@@ -195,8 +197,9 @@ void tst_DaySearch::search()
         QVERIFY(AppSettings().save(setting, value));
 
     TodayMatchesHandOver members;
-    const Status found = DaySearch().run(day, shift, members);
+    const Result<QStringList> found = DaySearch().run(day, shift, members);
     QVERIFY2(found.ok(), qPrintable(found.error()));
+    QCOMPARE(found.value(), QStringList());
     QCOMPARE(members.diadehoy, DaySearch::dayKey(day));
     QCOMPARE(slotsOf(members), expected);
 }
@@ -209,7 +212,6 @@ void tst_DaySearch::failedSearchNamesTheFileAndKeepsTheLastDay_data()
     QTest::newRow("group fixture missing") << "groupc.txt" << QByteArray();
     QTest::newRow("group fixture cut short")
         << "groupa.txt" << QByteArray("\"Group A\"\r\n\"Russia\",\"Spain\"\r\n");
-    QTest::newRow("group results missing") << "groupb.res" << QByteArray();
     QTest::newRow("quarter-finals cut short") << "4tos.txt" << QByteArray(R"("Luz","24/06 19:45")");
     QTest::newRow("semi-finals missing") << "semi.txt" << QByteArray();
     QTest::newRow("final empty") << "fina.txt" << QByteArray(" ");
@@ -232,11 +234,43 @@ void tst_DaySearch::failedSearchNamesTheFileAndKeepsTheLastDay()
     else
         QVERIFY(folder.write(file, bytes));
     // 13 June has matches of its own: a search that went on would change the slots.
-    const Status found = DaySearch().run(QDate(2004, 6, 13), 0, members);
+    const Result<QStringList> found = DaySearch().run(QDate(2004, 6, 13), 0, members);
     QVERIFY(!found.ok());
     QVERIFY2(found.error().contains(file), qPrintable(found.error()));
     QCOMPARE(members.diadehoy, QStringLiteral("12/06"));
     QCOMPARE(slotsOf(members), before);
+}
+
+void tst_DaySearch::unreadResultsLeaveTheirGroupUndecided_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of groupb.res; empty: the file is removed
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("cut short") << QByteArray("\"1\",\"0\"\r\n");
+}
+
+// Catches one result file failing the search of every day: the day's matches are still listed,
+// the sides that file decides stay undecided, and the file is named.
+void tst_DaySearch::unreadResultsLeaveTheirGroupUndecided()
+{
+    QFETCH(QByteArray, bytes);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(folder.write("groupa.res", StageFolder::resultBytes(StageFolder::played())));
+    if (bytes.isEmpty())
+        QVERIFY(QFile::remove(folder.dataPath(QStringLiteral("groupb.res"))));
+    else
+        QVERIFY(folder.write("groupb.res", bytes));
+
+    TodayMatchesHandOver members;
+    const Result<QStringList> found = DaySearch().run(QDate(2004, 6, 25), 0, members);
+    QVERIFY2(found.ok(), qPrintable(found.error()));
+    QCOMPARE(found.value().size(), 1);
+    QVERIFY2(found.value().first().contains(u"groupb.res"), qPrintable(found.value().first()));
+    QCOMPARE(slotsOf(members),
+             (QStringList{"Quarter Finals|Winner Group B|Greece|19:45", kEmpty, kEmpty, kEmpty}));
+    // A group day of the same group is listed as ever.
+    QVERIFY(DaySearch().run(QDate(2004, 6, 13), 0, members).ok());
+    QCOMPARE(members.Homet1, QStringLiteral("Switzerland"));
 }
 
 // Slot 4 is emptied by the today's matches window's close only; a search clears 1 to 3.

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void todayPicture_data();
     void todayPicture();
     void failedSearchNamesTheFile();
+    void unreadResultsAreToldAndTheDayShown();
     void anotherDayReplacesTheOpenWindow();
     void closeImageEmptiesTheSlots();
 
@@ -282,6 +283,21 @@ void tst_TodayMatchesWindow::failedSearchNamesTheFile()
     QVERIFY2(m_messages.first().text.contains(QStringLiteral("semi.txt")),
              qPrintable(m_messages.first().text));
     QVERIFY(m_handOver.todayMatches.Partido1.isEmpty());
+}
+
+// Catches one missing result file failing the search of every day.
+void tst_TodayMatchesWindow::unreadResultsAreToldAndTheDayShown()
+{
+    QVERIFY(QFile::remove(m_folder->dataPath(QStringLiteral("groupc.res"))));
+    makeMainWindow();
+    clickDay(QDate(2004, 6, 26));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().kind, MessageBox::Kind::Warning);
+    QVERIFY2(m_messages.first().text.contains(QStringLiteral("groupc.res")),
+             qPrintable(m_messages.first().text));
+    QVERIFY(window());
+    QCOMPARE(text(QStringLiteral("home1")), QStringLiteral("Winner Group C"));
+    QCOMPARE(text(QStringLiteral("away1")), QStringLiteral("Runner Up Group D"));
 }
 
 // Catches an open window left on the day before: a new search shows its own day.
