@@ -398,8 +398,7 @@ void MainWindow::saveMusicState()
 void MainWindow::showMatchesOf(QDate day)
 {
     TodayMatchesHandOver &members = m_handOver.todayMatches;
-    const Result<QStringList> found =
-        DaySearch().run(day, m_handOver.timeZone.diferencia, members);
+    const Result<QStringList> found = DaySearch().run(day, m_handOver.timeZone.diferencia, members);
     if (!found) {
         MessageBox::warning(this, QStringLiteral("The matches of %1 could not be looked up.\n%2")
                                       .arg(DaySearch::dayKey(day), found.error()));
