@@ -6,6 +6,7 @@
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
 #include "core/Catalogue.h"
+#include "ui/AccentRowDelegate.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
 #include "ui/PhotoCrossFade.h"
@@ -135,6 +136,7 @@ void PlayersDatabaseWindow::buildList()
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
+    AccentRowDelegate::install(m_list);
     setBase(m_list, kLightOrange);
     m_list->setAccessibleName(QStringLiteral("Players"));
     // A refill resets the selection without a signal, so only the user's choice lands here.

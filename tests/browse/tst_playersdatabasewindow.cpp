@@ -2,6 +2,7 @@
 // The players database as the user works it: the sorted list, the team filter and the search,
 // the card of the first record with a name, the random first player, unknown values as dashes,
 // a roster changed or missing, and the photo fade restarting from the photo before.
+#include "InkExtent.h"
 #include "ManualAnimationClock.h"
 #include "browse/PlayersDatabaseWindow.h"
 #include "browse/RosterFile.h"
@@ -34,10 +35,26 @@ const QByteArray kRoster =
     "\"GRE\",4,\"Nikos Dabizas\",\"DF\",\"03/08/1973\",185,80,0,\"Leicester City\",0,5,2,1\r\n"
     "\"POR\",16,\"Nikos Dabizas\",\"FW\",\"01/01/1990\",170,60,5,\"Twin Club\",9,9,9,9\r\n"
     "\"ENG\",8,\"Frank Lampard\",\"MD\",\"20/06/1978\",183,88,25,\"Chelsea\",0,4,0,0\r\n"
-    "\"ENG\",10,\"Michael Owen\",\"FW\",\"14/12/1979\",173,70,60,\"Liverpool\",1,4,0,0\r\n";
+    "\"ENG\",10,\"Michael Owen\",\"FW\",\"14/12/1979\",173,70,60,\"Liverpool\",1,4,0,0\r\n"
+    // Windows-1252: 0x8a is "Š", 0x9a "š", 0xe1 "á".
+    "\"CZE\",14,\"\x8atep\xe1n Vachou\x9a"
+    "ek\",\"MD\",\"26/07/1979\",\"\",\"\",\"\","
+    "\"Marseille\",0,1,0,0\r\n"
+    "\"BUL\",20,\"Zoran Jankovic\",\"FW\",\"08/02/1974\",\"\",\"\",\"\",\"Litex "
+    "Lovech\",0,2,0,0\r\n"
+    "\"CRO\",14,\"Tomo \x8aokota\",\"FW\",\"08/04/1977\",\"\",\"\",\"\",\"Benfica\",0,3,0,0\r\n";
 
-const QStringList kSorted = {"aaron Outsider", "Angelos Charisteas", "Frank Lampard", "Luis Figo",
-                             "Michael Owen",   "Nikos Dabizas",      "Nikos Dabizas", "Rui Costa"};
+const QStringList kSorted = {"aaron Outsider",
+                             "Angelos Charisteas",
+                             "Frank Lampard",
+                             "Luis Figo",
+                             "Michael Owen",
+                             "Nikos Dabizas",
+                             "Nikos Dabizas",
+                             "Rui Costa",
+                             QStringLiteral("Tomo \u0160okota"),
+                             "Zoran Jankovic",
+                             QStringLiteral("\u0160tep\u00e1n Vachou\u0161ek")};
 
 QString text(const QWidget &window, const char *name)
 {
@@ -96,6 +113,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void window();
+    void accentedCapitalsShowWhole();
     void searchIgnoresCase_data();
     void searchIgnoresCase();
     void searchAfterFilterCoversAllTeams();
@@ -166,6 +184,25 @@ void tst_PlayersDatabaseWindow::window()
     QCOMPARE(listed(*window), kSorted);
     QCOMPARE(text(*window, "listCaption"), QStringLiteral("Playes Database"));
     QCOMPARE(text(*window, "clubCaption"), QStringLiteral("Actual Club "));
+}
+
+// Catches list rows as low as the font's line, which cut the caron off "Štepán" and "Šokota".
+void tst_PlayersDatabaseWindow::accentedCapitalsShowWhole()
+{
+    const auto window = open();
+    auto *list = window->findChild<QListView *>(QStringLiteral("players"));
+    for (const char *typed : {"Vach", "Tomo"}) {
+        auto *search = window->findChild<QLineEdit *>(QStringLiteral("search"));
+        search->clear();
+        QTest::keyClicks(search, QString::fromLatin1(typed));
+        const QString name = listed(*window).value(0);
+        QCOMPARE(listed(*window).size(), 1);
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRgb background = shot.pixel(row.right() - 1, row.center().y());
+        QCOMPARE(InkExtent::rowsCovered(shot, row, background),
+                 InkExtent::rowsOf(name, list->font()));
+    }
 }
 
 void tst_PlayersDatabaseWindow::searchIgnoresCase_data()

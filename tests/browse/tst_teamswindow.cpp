@@ -4,6 +4,7 @@
 // keeps its player while the teams window goes on.
 #include "../ui/Clips.h"
 #include "../ui/ManualAnimationClock.h"
+#include "InkExtent.h"
 #include "browse/PlayerCardWindow.h"
 #include "browse/RosterFile.h"
 #include "browse/TeamsWindow.h"
@@ -41,7 +42,9 @@ const QByteArray kRoster = "\"BUL\",10,\"Martin Petrov\",\"MD\",\"15/01/1979\",1
                            "\"BUL\",7,\"Milen Petkov\",\"MD\",\"12/01/1974\",175,70,30,"
                            "\"AEK Athens\",0,2,2,1\r\n"
                            "\"FRA\",3,\"Bixente Lizarazu\",\"DF\",\"09/12/1969\",169,65,\"\","
-                           "\"Bayern Munich\",0,4,0,0\r\n";
+                           "\"Bayern Munich\",0,4,0,0\r\n"
+                           "\"CRO\",3,\"Josip \x8aimunic\",\"DF\",\"18/02/1978\",195,87,24,"
+                           "\"Hertha BSC\",0,3,0,0\r\n";
 
 QImage solid(QColor colour)
 {
@@ -104,6 +107,7 @@ private Q_SLOTS:
     void typingInTheSelectorPicksNothing();
     void pickAfterRostersReturnsToInfo();
     void squadInFileOrder();
+    void accentedCapitalsShowWhole();
     void cardValues_data();
     void cardValues();
     void cardSelectorListsTheSquad();
@@ -278,6 +282,21 @@ void tst_TeamsWindow::squadInFileOrder()
                   "\"BUL\",4,\"Ilian Stoyanov\",\"DF\",\"\",\"\",\"\",\"\",\"\",0,0,0,0\r\n"));
     QTest::mouseClick(window->viewButton(View::Rosters), Qt::LeftButton);
     QCOMPARE(entries(window->squadList()), QStringList(QStringLiteral("4.Ilian Stoyanov")));
+}
+
+// Catches squad rows as low as the font's line, which cut the caron off "Šimunic".
+void tst_TeamsWindow::accentedCapitalsShowWhole()
+{
+    const auto window = openTeams();
+    pickFromList(window->teamSelector(), QStringLiteral("Croatia"));
+    QTest::mouseClick(window->viewButton(View::Rosters), Qt::LeftButton);
+    QListWidget *squad = window->squadList();
+    QCOMPARE(entries(squad), QStringList(QStringLiteral("3.Josip \u0160imunic")));
+    const QRect row = squad->visualItemRect(squad->item(0));
+    const QImage shot = squad->viewport()->grab().toImage();
+    const QRgb background = shot.pixel(row.right() - 1, row.center().y());
+    QCOMPARE(InkExtent::rowsCovered(shot, row, background),
+             InkExtent::rowsOf(squad->item(0)->text(), squad->font()));
 }
 
 void tst_TeamsWindow::cardValues_data()
