@@ -25,7 +25,8 @@ namespace {
 
 const QString kContent = QStringLiteral(CALVENTO_SOURCE_DIR "/content");
 
-// Two players share a name; "aaron" is lower case, so a case-sensitive sort would put him last.
+// Two players share a name; "aaron" is lower case, so a case-sensitive sort would put him last,
+// and "Štepán" would come after "Zoran" in a sort by code point.
 const QByteArray kRoster =
     "\"POR\",7,\"Luis Figo\",\"MD\",\"04/11/1972\",180,75,110,\"Inter Milan\",0,6,1,0\r\n"
     "\"POR\",10,\"Rui Costa\",\"MD\",\"29/03/1972\",\"\",\"\",\"\",\"AC Milan\",1,5,0,0\r\n"
@@ -42,7 +43,10 @@ const QByteArray kRoster =
     "\"Marseille\",0,1,0,0\r\n"
     "\"BUL\",20,\"Zoran Jankovic\",\"FW\",\"08/02/1974\",\"\",\"\",\"\",\"Litex "
     "Lovech\",0,2,0,0\r\n"
-    "\"CRO\",14,\"Tomo \x8aokota\",\"FW\",\"08/04/1977\",\"\",\"\",\"\",\"Benfica\",0,3,0,0\r\n";
+    "\"CRO\",14,\"Tomo \x8aokota\",\"FW\",\"08/04/1977\",\"\",\"\",\"\",\"Benfica\",0,3,0,0\r\n"
+    // 0xf8 is "ø".
+    "\"DEN\",1,\"Thomas S\xf8rensen\",\"GK\",\"12/06/1976\",\"\",\"\",\"\",\"Aston Villa\",0,4,0,"
+    "0\r\n";
 
 const QStringList kSorted = {"aaron Outsider",
                              "Angelos Charisteas",
@@ -52,9 +56,10 @@ const QStringList kSorted = {"aaron Outsider",
                              "Nikos Dabizas",
                              "Nikos Dabizas",
                              "Rui Costa",
+                             QStringLiteral("\u0160tep\u00e1n Vachou\u0161ek"),
+                             QStringLiteral("Thomas S\u00f8rensen"),
                              QStringLiteral("Tomo \u0160okota"),
-                             "Zoran Jankovic",
-                             QStringLiteral("\u0160tep\u00e1n Vachou\u0161ek")};
+                             "Zoran Jankovic"};
 
 QString text(const QWidget &window, const char *name)
 {
@@ -114,8 +119,8 @@ private Q_SLOTS:
     void cleanup();
     void window();
     void accentedCapitalsShowWhole();
-    void searchIgnoresCase_data();
-    void searchIgnoresCase();
+    void searchIgnoresCaseAndAccents_data();
+    void searchIgnoresCaseAndAccents();
     void searchAfterFilterCoversAllTeams();
     void teamFilter_data();
     void teamFilter();
@@ -205,7 +210,7 @@ void tst_PlayersDatabaseWindow::accentedCapitalsShowWhole()
     }
 }
 
-void tst_PlayersDatabaseWindow::searchIgnoresCase_data()
+void tst_PlayersDatabaseWindow::searchIgnoresCaseAndAccents_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected");
@@ -215,10 +220,19 @@ void tst_PlayersDatabaseWindow::searchIgnoresCase_data()
     QTest::newRow("mixed") << "oS" << os;
     QTest::newRow("lower-case name, upper-case text") << "AARON" << QStringList{"aaron Outsider"};
     QTest::newRow("no match") << "qq" << QStringList{};
+    // Catches a search that needs the accents typed, or takes the spaces around a word as part
+    // of the name.
+    const QStringList stepan{QStringLiteral("\u0160tep\u00e1n Vachou\u0161ek")};
+    QTest::newRow("caron and acute left out") << "stepan" << stepan;
+    QTest::newRow("caron inside the word") << "VACHOUSEK" << stepan;
+    QTest::newRow("o for o-slash")
+        << "sorensen" << QStringList{QStringLiteral("Thomas S\u00f8rensen")};
+    QTest::newRow("spaces around") << "  figo " << QStringList{"Luis Figo"};
+    QTest::newRow("only spaces") << "   " << kSorted;
 }
 
-// Catches a case-sensitive search, or one that loses the sorted order.
-void tst_PlayersDatabaseWindow::searchIgnoresCase()
+// Catches a case- or accent-sensitive search, or one that loses the sorted order.
+void tst_PlayersDatabaseWindow::searchIgnoresCaseAndAccents()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
