@@ -217,7 +217,7 @@ void PlayerCardWindow::pickPlayer(const QString &entry)
         return;
     }
     fill(*found);
-    // A player without a photo fades back to the one before.
+    // A player without a photo fades to an empty frame.
     m_photo->fadeTo(photoOf(*found));
 }
 

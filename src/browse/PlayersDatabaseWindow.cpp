@@ -235,12 +235,16 @@ void PlayersDatabaseWindow::showNamed(const QString &name)
 void PlayersDatabaseWindow::showPlayer(const Player &player)
 {
     const AppPaths &paths = AppPaths::current();
-    // A null photo keeps the one before, so a player without one fades back to it.
+    // A player without a photo fades to an empty frame.
     m_photo->fadeTo(player.number ? QImage(paths.playerPhoto(player.teamCode, *player.number))
                                   : QImage());
 
     const QString team = PlayerText::teamName(player.teamCode);
-    if (const QPixmap flag(paths.flag(team)); !flag.isNull())
+    // A missing flag leaves the frame empty, not the flag of the player before.
+    const QPixmap flag(paths.flag(team));
+    if (flag.isNull())
+        m_flag->clear();
+    else
         m_flag->setPixmap(flag);
     m_flag->setAccessibleName(team);
 

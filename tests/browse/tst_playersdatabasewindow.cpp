@@ -359,8 +359,8 @@ void tst_PlayersDatabaseWindow::card()
     QCOMPARE(shown, expected);
 }
 
-// Catches an unknown code turned into no flag path at all, or a missing flag that blanks the
-// one before.
+// Catches an unknown code turned into no flag path at all, or a missing flag that keeps the
+// flag of the player before.
 void tst_PlayersDatabaseWindow::unknownTeamShowsItsCodeAndFlag()
 {
     const auto window = open();
@@ -370,7 +370,7 @@ void tst_PlayersDatabaseWindow::unknownTeamShowsItsCodeAndFlag()
     QVERIFY(!portugal.isNull());
     clickRow(*window, 0); // XYZ, whose flag is missing
     QCOMPARE(text(*window, "country"), QStringLiteral("XYZ"));
-    QCOMPARE(flag->pixmap().toImage(), portugal);
+    QVERIFY(flag->pixmap().isNull());
 
     QVERIFY(QFile::copy(kContent + "/banderas/Greece.gif", path("banderas/XYZ.gif")));
     clickRow(*window, 3);
@@ -447,7 +447,7 @@ void tst_PlayersDatabaseWindow::changedRosterShowsAtNextKeystroke()
 }
 
 // Catches a second selection that fades on from the half-blended frame (or jumps to the new
-// photo), and a player without a photo who blanks the frame.
+// photo), and a player without a photo who keeps the photo of the player before.
 void tst_PlayersDatabaseWindow::secondSelectionFadesFromThePhotoBefore()
 {
     const auto photo = [&](const char *file, QColor colour) {
@@ -475,13 +475,14 @@ void tst_PlayersDatabaseWindow::secondSelectionFadesFromThePhotoBefore()
     QVERIFY(qRed(shown()) < qRed(red) && qBlue(shown()) > qBlue(red));
     QVERIFY(qRed(shown()) > 200);
 
-    // Mid-fade, Rui Costa has no photo: the frame jumps to Charisteas in full and stays there.
+    // Mid-fade, Rui Costa has no photo: the frame jumps to Charisteas in full and fades to an
+    // empty frame.
     clickRow(*window, 7);
     QCOMPARE(text(*window, "name"), QStringLiteral("Rui Costa"));
     QCOMPARE(shown(), blue);
     QCOMPARE(fade->counter(), 0);
     clock.advance(240 * 20);
-    QCOMPARE(shown(), blue);
+    QCOMPARE(shown(), qRgb(255, 255, 255));
     QVERIFY(!fade->isFading());
 }
 

@@ -396,7 +396,7 @@ void tst_TeamsWindow::openCardKeepsItsPlayer()
 }
 
 // Catches a photo that snaps in rather than fading over white, a pick of the entry shown that
-// leaves the fade where it was, and a missing photo that blanks the frame.
+// leaves the fade where it was, and a missing photo that keeps the photo of the player before.
 void tst_TeamsWindow::cardPhotoFades()
 {
     ManualAnimationClock clock;
@@ -416,11 +416,12 @@ void tst_TeamsWindow::cardPhotoFades()
     QCOMPARE(photo->counter(), 0);
     QCOMPARE(photo->frame().pixelColor(5, 5), red);
 
-    // No photo for this player: the frame fades back to the one shown.
+    // No photo for this player: the frame fades from the one shown to an empty frame.
     pickFromList(card->playerSelector(), QStringLiteral("3.Bixente Lizarazu"));
+    QCOMPARE(photo->frame().pixelColor(5, 5), red);
     clock.advance(10 * PhotoCrossFade::kSteps + 10);
     QCOMPARE(card->value(QStringLiteral("position")), QStringLiteral("Defender"));
-    QCOMPARE(photo->frame().pixelColor(5, 5), red);
+    QCOMPARE(photo->frame().pixelColor(5, 5), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_TeamsWindow)
