@@ -120,6 +120,8 @@ PlayerCardWindow::PlayerCardWindow(const PlayerCardHandOver &from, RosterFile &r
         if (player.teamCode == code)
             m_selector->addItem(entry);
     }
+    // The list opens on the player shown, so Down goes to the next one; no pick is made.
+    m_selector->setCurrentIndex(m_selector->findText(from.entry, Qt::MatchExactly));
     m_selector->setEditText(from.entry);
     m_photo->fadeInOverFrame(photo);
 }

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void cardValues_data();
     void cardValues();
     void cardSelectorListsTheSquad();
+    void cardSelectorStartsAtThePlayerShown();
     void openCardKeepsItsPlayer();
     void cardPhotoFades();
 
@@ -347,6 +348,22 @@ void tst_TeamsWindow::cardValues()
 }
 
 // Catches a selector listing every player, a sorted one, or one without the entry shown.
+// Catches a selector that starts on its first entry whatever player is shown, so that Down
+// goes to the second entry rather than the next player.
+void tst_TeamsWindow::cardSelectorStartsAtThePlayerShown()
+{
+    const auto card = openCard(QStringLiteral("Bulgaria"), QStringLiteral("1.Zdravko Zdravkov"));
+    QComboBox *selector = card->playerSelector();
+    QCOMPARE(selector->currentIndex(), 1);
+    QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("Litex Lovech"));
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_Down);
+    QCOMPARE(card->cardTitle(), QStringLiteral("7.Milen Petkov"));
+    QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("AEK Athens"));
+    QTest::keyClick(selector, Qt::Key_Up);
+    QCOMPARE(card->cardTitle(), QStringLiteral("1.Zdravko Zdravkov"));
+}
+
 void tst_TeamsWindow::cardSelectorListsTheSquad()
 {
     const auto card = openCard(QStringLiteral("Bulgaria"), QStringLiteral("7.Milen Petkov"));
@@ -354,6 +371,7 @@ void tst_TeamsWindow::cardSelectorListsTheSquad()
              QStringList({QStringLiteral("10.Martin Petrov"), QStringLiteral("1.Zdravko Zdravkov"),
                           QStringLiteral("7.Milen Petkov")}));
     QCOMPARE(card->playerSelector()->currentText(), QStringLiteral("7.Milen Petkov"));
+    QCOMPARE(card->playerSelector()->currentIndex(), 2);
     pickFromList(card->playerSelector(), QStringLiteral("10.Martin Petrov"));
     QCOMPARE(card->cardTitle(), QStringLiteral("10.Martin Petrov"));
     QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("Wolfsburg"));
