@@ -139,11 +139,14 @@ void PlayersDatabaseWindow::buildList()
     AccentRowDelegate::install(m_list);
     setBase(m_list, kLightOrange);
     m_list->setAccessibleName(QStringLiteral("Players"));
-    // A refill resets the selection without a signal, so only the user's choice lands here.
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    showNamed(m_model->nameAt(current.row()));
+    // A refill resets the selection without a signal, so only the user's choice lands here. A
+    // click or an arrow key selects the entry; tabbing into the list makes the first entry
+    // current without selecting it, and is no pick.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                const QModelIndexList picked = selected.indexes();
+                if (!picked.isEmpty())
+                    showNamed(m_model->nameAt(picked.first().row()));
             });
 
     addLabel(this, QStringLiteral("searchCaption"), QStringLiteral("Search"), QRect(8, 245, 60, 20),

@@ -10,6 +10,7 @@
 #include "ui/PhotoCrossFade.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void unknownTeamShowsItsCodeAndFlag();
     void randomPickReachesEveryEntry();
     void statisticsBoxesTakeNoFocusOrInput();
+    void tabbingIntoTheListPicksNoOne();
     void missingRosterLeavesInitialTexts();
     void changedRosterShowsAtNextKeystroke();
     void secondSelectionFadesFromThePhotoBefore();
@@ -417,6 +419,25 @@ void tst_PlayersDatabaseWindow::statisticsBoxesTakeNoFocusOrInput()
 }
 
 // Catches a missing file that breaks the window or puts made-up values on the card.
+// Catches the list's focus taken for a pick: tabbing into it made its first entry current and
+// changed the card, though the user picked no one.
+void tst_PlayersDatabaseWindow::tabbingIntoTheListPicksNoOne()
+{
+    const auto window = open(7);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString shown = text(*window, "name");
+    QVERIFY(shown != kSorted.first());
+    auto *teams = window->findChild<QComboBox *>(QStringLiteral("teams"));
+    auto *list = window->findChild<QListView *>(QStringLiteral("players"));
+    teams->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(text(*window, "name"), shown);
+    // An arrow key is a pick.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(text(*window, "name"), kSorted.at(1));
+}
+
 void tst_PlayersDatabaseWindow::missingRosterLeavesInitialTexts()
 {
     QVERIFY(QFile::remove(path("data/roosters.txt")));
