@@ -57,11 +57,6 @@ bool parseStat(const QByteArray &stat, char &state, quint64 &startTime)
     return ok;
 }
 
-bool isGameProgram(const QString &name)
-{
-    return name.endsWith(GameCommandLine::programName(), Qt::CaseSensitive);
-}
-
 // Holds the process by a pidfd (immune to the pid being reused) until it has ended or the grace
 // is over, when it is forced. Lives on the application, so it outlasts the window that asked.
 class Ending : public QObject
@@ -131,7 +126,7 @@ std::optional<GameProcessFinder::Candidate> GameProcessFinder::candidate(const Q
     const QString program = QString::fromLocal8Bit(cmdline.left(cmdline.indexOf('\0')));
     const QString comm =
         QString::fromLocal8Bit(readSmallFile(folder + QStringLiteral("/comm"))).trimmed();
-    if (!isGameProgram(program) && !isGameProgram(comm))
+    if (!GameCommandLine::isProgramName(program) && !GameCommandLine::isProgramName(comm))
         return std::nullopt;
 
     char state = 0;

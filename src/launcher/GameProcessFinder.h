@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the running football game among the user's processes and ends it. Under Wine the game
-// shows up as the Windows program in the first argument of its command line, and its short name
-// may be cut to 15 characters, so both are looked at.
+// shows up as the Windows program in the first argument of its command line and as its short
+// name, so both are looked at, by the same rule that finds the game's file.
 #pragma once
 
 #include "core/Result.h"
@@ -22,8 +22,8 @@ public:
     explicit GameProcessFinder(QString procRoot = QStringLiteral("/proc"),
                                uid_t owner = ::geteuid());
 
-    // The most recently started process of the owner whose program name ends with
-    // "Euro2004.exe"; nothing when none runs.
+    // The most recently started process of the owner whose program is the game's
+    // (GameCommandLine::isProgramName); nothing when none runs.
     std::optional<pid_t> newestGame() const;
 
     // Asks the process to end and returns at once; when it is still there after the grace

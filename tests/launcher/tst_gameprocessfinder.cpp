@@ -72,6 +72,7 @@ class tst_GameProcessFinder : public QObject
 private Q_SLOTS:
     void fixtureTree_data();
     void fixtureTree();
+    void realProcess_data();
     void realProcess();
     void forcedWhenTermIsIgnored();
 };
@@ -97,19 +98,23 @@ void tst_GameProcessFinder::fixtureTree_data()
         << 100;
     QTest::newRow("only another user's game")
         << QList<FakeProcess>{{200, kSomeoneElse, {kWinePath}, kGame, 900}, shell} << 0;
-    QTest::newRow("truncated comm, full cmdline")
+    // Catches a name compared by its end: another program is not the game.
+    QTest::newRow("another program whose name ends the same")
         << QList<FakeProcess>{{120,
                                kMe,
                                {"C:\\Games\\Patched-Euro2004.exe", "-"},
                                "Patched-Euro200",
                                700}}
-        << 120;
+        << 0;
+    QTest::newRow("Linux path in the command line")
+        << QList<FakeProcess>{{125, kMe, {"/games/euro/Euro2004.exe", "60"}, "sleep", 700}} << 125;
     QTest::newRow("comm alone, empty cmdline")
         << QList<FakeProcess>{{130, kMe, {}, kGame, 700}} << 130;
     QTest::newRow("wine's starter names the game later")
         << QList<FakeProcess>{{140, kMe, {"wine", kWinePath}, "wine", 700}} << 0;
+    // Catches F12 missing a game whose file is named in capitals, which the start finds.
     QTest::newRow("other letter case")
-        << QList<FakeProcess>{{150, kMe, {"C:\\GAMES\\EURO2004.EXE"}, "EURO2004.EXE", 700}} << 0;
+        << QList<FakeProcess>{{150, kMe, {"C:\\GAMES\\EURO2004.EXE"}, "EURO2004.EXE", 700}} << 150;
     QTest::newRow("ended game not reaped yet")
         << QList<FakeProcess>{{160, kMe, {}, kGame, 900, 'Z'}, {170, kMe, {kWinePath}, kGame, 500}}
         << 170;
@@ -136,11 +141,19 @@ void tst_GameProcessFinder::fixtureTree()
     QCOMPARE(found.value_or(0), expected);
 }
 
+void tst_GameProcessFinder::realProcess_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("as the game names it") << kGame;
+    QTest::newRow("in capitals") << QStringLiteral("EURO2004.EXE");
+}
+
 void tst_GameProcessFinder::realProcess()
 {
+    QFETCH(QString, fileName);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString game = dir.filePath(kGame);
+    const QString game = dir.filePath(fileName);
     QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), game));
 
     QProcess process;
