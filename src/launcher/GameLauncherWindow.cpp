@@ -290,6 +290,7 @@ void GameLauncherWindow::startGame()
         MessageBox::warning(this, started.error());
         return;
     }
+    m_started = m_session->origin();
     // The game's end by itself changes nothing else: the launcher stays, not on top, and the
     // music waits for the user.
     connect(m_session, &GameSession::ended, m_session, &QObject::deleteLater);
@@ -299,9 +300,12 @@ void GameLauncherWindow::startGame()
 
 void GameLauncherWindow::endGame()
 {
-    const std::optional<pid_t> game = GameProcessFinder().newestGame();
+    if (!m_started)
+        return; // F12 before a start does nothing
+    // The game this launcher started, never another prefix's or one begun before it.
+    const std::optional<pid_t> game = GameProcessFinder().newestGame(m_started);
     if (!game)
-        return; // F12 without a game does nothing
+        return; // F12 without that game running does nothing
     if (!GameProcessFinder::end(*game))
         return;
     if (AppSettings().get(Setting::Music) == QLatin1String("Enabled"))

@@ -4,9 +4,13 @@
 // open, F12 ends the game, gives the music back and closes the launcher.
 #pragma once
 
+#include "launcher/GameProcessFinder.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 struct GameLauncherHandOver;
 class F12Watch;
@@ -33,7 +37,8 @@ public:
 
     // The start image: starts the game, or tells why it cannot.
     void startGame();
-    // F12: ends the newest game of the user's, gives the music back and closes.
+    // F12: ends the game this launcher started, gives the music back and closes; without one
+    // it does nothing.
     void endGame();
 
 Q_SIGNALS:
@@ -63,4 +68,5 @@ private:
     PictureButton *m_start = nullptr;
     F12Watch *m_watch = nullptr;
     QPointer<GameSession> m_session;
+    std::optional<GameOrigin> m_started; // of the last game this launcher started
 };

@@ -14,6 +14,15 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+// Where and when the program started a game: only a process run from that Wine prefix (its
+// WINEPREFIX) that began at or after that moment can be that game. Another prefix's game, or
+// one started before, belongs to someone or something else.
+struct GameOrigin
+{
+    QString winePrefix;
+    quint64 startTicks = 0; // clock ticks since boot, as the kernel counts a process's start
+};
+
 class GameProcessFinder
 {
 public:
@@ -23,8 +32,14 @@ public:
                                uid_t owner = ::geteuid());
 
     // The most recently started process of the owner whose program is the game's
-    // (GameCommandLine::isProgramName); nothing when none runs.
-    std::optional<pid_t> newestGame() const;
+    // (GameCommandLine::isProgramName) and, when an origin is given, that comes from it;
+    // nothing when none runs.
+    std::optional<pid_t> newestGame(const std::optional<GameOrigin> &origin = std::nullopt) const;
+
+    // The clock the kernel counts start times with, now.
+    static quint64 ticksNow();
+    // When the process started, from procRoot/<pid>/stat; nothing when it cannot be read.
+    std::optional<quint64> startTicksOf(pid_t pid) const;
 
     // Asks the process to end and returns at once; when it is still there after the grace
     // period it is forced, as long as the application runs. A process already gone is no failure.
@@ -36,7 +51,8 @@ private:
         pid_t pid = 0;
         quint64 startTime = 0;
     };
-    std::optional<Candidate> candidate(const QString &folder, pid_t pid) const;
+    std::optional<Candidate> candidate(const QString &folder, pid_t pid,
+                                       const std::optional<GameOrigin> &origin) const;
 
     QString m_procRoot;
     uid_t m_owner;

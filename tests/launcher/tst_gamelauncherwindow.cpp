@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void f12EndsGameAndGivesMusicBack_data();
     void f12EndsGameAndGivesMusicBack();
     void f12TypedAtTheXServerEndsGame();
+    void f12EndsOnlyTheGameItStarted();
     void f12WithoutGameDoesNothing();
     void gameEndingByItselfKeepsFixture();
     void closeBoxLeavesGameRunning();
@@ -91,6 +93,9 @@ public Q_SLOTS:
 private:
     GameLauncherWindow *openLauncher();
     QStringList recorded() const;
+    // A game not started by the launcher: the game's program run from another folder, with
+    // the given WINEPREFIX.
+    bool startOtherGame(QProcess &process, const QString &prefix);
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("settings.conf")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -320,6 +325,45 @@ void tst_GameLauncherWindow::f12TypedAtTheXServerEndsGame()
     QTRY_VERIFY_WITH_TIMEOUT(launcher.isNull(), 5000);
     QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QString());
     QTRY_VERIFY_WITH_TIMEOUT(!gameRunning(), 5000);
+}
+
+bool tst_GameLauncherWindow::startOtherGame(QProcess &process, const QString &prefix)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("elsewhere"));
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString game = folder + QStringLiteral("/Euro2004.exe");
+    if (!QFile::exists(game) && !QFile::copy(QStringLiteral("/bin/sleep"), game))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    process.setProcessEnvironment(environment);
+    process.start(game, {QStringLiteral("600")});
+    return process.waitForStarted();
+}
+
+// Catches F12 ending the newest Euro2004.exe of the user's anywhere: one of another Wine
+// prefix started after ours, or one of our prefix that ran before our start.
+void tst_GameLauncherWindow::f12EndsOnlyTheGameItStarted()
+{
+    QProcess before;
+    QVERIFY(startOtherGame(before, m_prefix));
+    QPointer<GameLauncherWindow> launcher = openLauncher();
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded().size() >= 3, 5000);
+    QVERIFY(launcher->session());
+    const pid_t ours = launcher->session()->processId();
+    QTRY_VERIFY_WITH_TIMEOUT(GameProcessFinder().newestGame() == ours, 5000);
+    QProcess otherPrefix;
+    QVERIFY(startOtherGame(otherPrefix, m_dir->filePath(QStringLiteral("other-prefix"))));
+    QTRY_VERIFY(GameProcessFinder().newestGame() == pid_t(otherPrefix.processId()));
+
+    launcher->f12Watch()->simulatePress();
+    QTRY_VERIFY(launcher.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(ours, 0) != 0, 5000);
+    QCOMPARE(before.state(), QProcess::Running);
+    QCOMPARE(otherPrefix.state(), QProcess::Running);
 }
 
 void tst_GameLauncherWindow::f12WithoutGameDoesNothing()
