@@ -33,6 +33,7 @@ public:
     int awayKit() const { return m_awayKit; }
     // The run started by the last click; null before one and after it has ended.
     GameSession *session() const;
+    PictureButton *startButton() const { return m_start; }
     F12Watch *f12Watch() const { return m_watch; }
 
     // The start image: starts the game, or tells why it cannot.
@@ -53,6 +54,8 @@ private:
     QLabel *addPanelLabel(const QString &text, const QRect &place, const QFont &font,
                           Qt::Alignment alignment);
     QComboBox *addKitList(const QRect &place, const QString &name, int &kit);
+    // The start picture, or why it cannot start a game now.
+    void showStartAllowed(bool allowed);
 
     GameLauncherHandOver &m_fixture;
     QImage m_background;

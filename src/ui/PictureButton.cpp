@@ -83,7 +83,9 @@ QString PictureButton::buttonName() const
 
 void PictureButton::press()
 {
-    Q_EMIT clicked();
+    // Assistive tools may still ask a disabled button to press.
+    if (isEnabled())
+        Q_EMIT clicked();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent *event)

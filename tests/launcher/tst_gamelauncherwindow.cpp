@@ -11,6 +11,7 @@
 #include "launcher/GameLauncherWindow.h"
 #include "launcher/GameProcessFinder.h"
 #include "launcher/GameSession.h"
+#include "launcher/RunningGame.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void f12EndsGameAndGivesMusicBack();
     void f12TypedAtTheXServerEndsGame();
     void f12EndsOnlyTheGameItStarted();
+    void oneGameAtATime();
     void f12WithoutGameDoesNothing();
     void gameEndingByItselfKeepsFixture();
     void closeBoxLeavesGameRunning();
@@ -151,6 +153,8 @@ void tst_GameLauncherWindow::init()
 void tst_GameLauncherWindow::cleanup()
 {
     endEveryGame();
+    // The program learns of the end from its event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!RunningGame::instance().isRunning(), 5000);
     qputenv("PATH", m_path);
     MessageBox::setScript({});
 }
@@ -364,6 +368,42 @@ void tst_GameLauncherWindow::f12EndsOnlyTheGameItStarted()
     QTRY_VERIFY_WITH_TIMEOUT(::kill(ours, 0) != 0, 5000);
     QCOMPARE(before.state(), QProcess::Running);
     QCOMPARE(otherPrefix.state(), QProcess::Running);
+}
+
+// Catches a second press while Wine brings the game up starting a second game, and a new
+// launcher (another fixture) starting one beside it.
+void tst_GameLauncherWindow::oneGameAtATime()
+{
+    QPointer<GameLauncherWindow> first = openLauncher();
+    PictureButton *start = first->startButton();
+    QVERIFY(start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(first->session());
+    const pid_t game = first->session()->processId();
+    QVERIFY(!start->isEnabled());
+    QVERIFY2(start->toolTip().contains(u"already running"), qPrintable(start->toolTip()));
+    QCOMPARE(start->accessibleDescription(), start->toolTip());
+    start->press(); // as a screen reader's press action would
+    first->startGame();
+    QCOMPARE(first->session()->processId(), game);
+    QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+
+    // The launcher is replaced for the next fixture; the game's run is the program's.
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    m_handOver.gameLauncher.WCEQUIPO1 = QStringLiteral("Spain");
+    std::unique_ptr<GameLauncherWindow> second(openLauncher());
+    QVERIFY(!second->startButton()->isEnabled());
+    second->startGame();
+    QVERIFY(!second->session());
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(GameProcessFinder().newestGame().value_or(0), game);
+
+    // Once that game has ended, a new one may start.
+    endEveryGame();
+    QTRY_VERIFY_WITH_TIMEOUT(second->startButton()->isEnabled(), 5000);
+    QCOMPARE(second->startButton()->toolTip(), QStringLiteral("Start the match"));
+    QVERIFY(second->startButton()->accessibleDescription().isEmpty());
 }
 
 void tst_GameLauncherWindow::f12WithoutGameDoesNothing()
