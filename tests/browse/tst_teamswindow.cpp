@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void cardValues();
     void cardSelectorListsTheSquad();
     void cardSelectorStartsAtThePlayerShown();
+    void cardTitleShowsAccentsWhole();
     void openCardKeepsItsPlayer();
     void cardPhotoFades();
 
@@ -362,6 +364,21 @@ void tst_TeamsWindow::cardSelectorStartsAtThePlayerShown()
     QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("AEK Athens"));
     QTest::keyClick(selector, Qt::Key_Up);
     QCOMPARE(card->cardTitle(), QStringLiteral("1.Zdravko Zdravkov"));
+}
+
+// Catches a card title that cuts the caron off "Šimunic": the label began at the font's line.
+void tst_TeamsWindow::cardTitleShowsAccentsWhole()
+{
+    const QString entry = QStringLiteral("3.Josip \u0160imunic");
+    const auto card = openCard(QStringLiteral("Croatia"), entry);
+    auto *title = card->findChild<QLabel *>(QStringLiteral("cardTitle"));
+    QCOMPARE(title->text(), entry);
+    // The label alone, its white text on black, without the window's picture behind it.
+    QImage plain(title->size(), QImage::Format_RGB32);
+    plain.fill(Qt::black);
+    title->render(&plain, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(InkExtent::rowsCovered(plain, plain.rect(), qRgb(0, 0, 0)),
+             InkExtent::rowsOf(entry, title->font()));
 }
 
 void tst_TeamsWindow::cardSelectorListsTheSquad()
