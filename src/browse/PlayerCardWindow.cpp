@@ -6,6 +6,7 @@
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
+#include "ui/AccentRowDelegate.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
 #include "ui/PhotoCrossFade.h"
@@ -14,6 +15,7 @@
 #include "ui/clsTransForm.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -93,8 +95,15 @@ PlayerCardWindow::PlayerCardWindow(const PlayerCardHandOver &from, RosterFile &r
 
     // Wide to the window's edge, so that the entry stands centred on the title panel of the
     // picture rather than half off its left end.
-    m_title = addLabel(this, QStringLiteral("cardTitle"), QString(), QRect(144, 40, 345, 25),
-                       AppFonts::tahoma(14.25, true), Qt::AlignHCenter | Qt::AlignTop);
+    // It reaches up as far as the accent of a capital ("Š") rises above the font's line, the
+    // text staying where it is.
+    const QFont titleFont = AppFonts::tahoma(14.25, true);
+    const int rise =
+        (AccentRowDelegate::rowHeight(titleFont) - QFontMetrics(titleFont).height()) / 2;
+    m_title =
+        addLabel(this, QStringLiteral("cardTitle"), QString(),
+                 QRect(144, 40 - rise, 345, 25 + rise), titleFont, Qt::AlignHCenter | Qt::AlignTop);
+    m_title->setContentsMargins(0, rise, 0, 0);
 
     buildValues();
 
@@ -120,6 +129,8 @@ PlayerCardWindow::PlayerCardWindow(const PlayerCardHandOver &from, RosterFile &r
         if (player.teamCode == code)
             m_selector->addItem(entry);
     }
+    // The list opens on the player shown, so Down goes to the next one; no pick is made.
+    m_selector->setCurrentIndex(m_selector->findText(from.entry, Qt::MatchExactly));
     m_selector->setEditText(from.entry);
     m_photo->fadeInOverFrame(photo);
 }
@@ -217,7 +228,7 @@ void PlayerCardWindow::pickPlayer(const QString &entry)
         return;
     }
     fill(*found);
-    // A player without a photo fades back to the one before.
+    // A player without a photo fades to an empty frame.
     m_photo->fadeTo(photoOf(*found));
 }
 

@@ -3,6 +3,9 @@
 
 #include "browse/PlayerText.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 
 PlayerListModel::PlayerListModel(QObject *parent)
@@ -20,11 +23,17 @@ void PlayerListModel::setRoster(std::shared_ptr<const Roster> roster)
         sorted.reserve(m_roster->players().size());
         for (const Player &player : m_roster->players())
             sorted.append(
-                {player.name, player.name.toUpper(), PlayerText::teamName(player.teamCode)});
+                {player.name, searchKey(player.name), PlayerText::teamName(player.teamCode)});
     }
+    // The C locale collates by code point, which puts every accented initial after "Z".
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     // Stable, so equal names keep their file order.
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry &a, const Entry &b) {
-        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    std::stable_sort(sorted.begin(), sorted.end(), [&collator](const Entry &a, const Entry &b) {
+        return collator.compare(a.name, b.name) < 0;
     });
     // The rows shown index the old names: they go with them.
     beginResetModel();
@@ -57,8 +66,54 @@ void PlayerListModel::filterByTeam(const QString &teamName)
 
 void PlayerListModel::search(const QString &text)
 {
-    const QString wanted = text.toUpper();
-    show([&](const Entry &entry) { return entry.upper.contains(wanted); });
+    const QString wanted = searchKey(text.trimmed());
+    show([&](const Entry &entry) { return entry.key.contains(wanted); });
+}
+
+QString PlayerListModel::searchKey(const QString &text)
+{
+    // Decomposed, an accented letter is its base letter and marks; the marks are dropped.
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            continue;
+        default:
+            break;
+        }
+        // Letters that no decomposition takes apart.
+        switch (c.toLower().unicode()) {
+        case u'\u00f8': // ø
+            key += u'o';
+            break;
+        case u'\u00e6': // æ
+            key += QStringLiteral("ae");
+            break;
+        case u'\u0153': // œ
+            key += QStringLiteral("oe");
+            break;
+        case u'\u00df': // ß
+            key += QStringLiteral("ss");
+            break;
+        case u'\u00f0': // ð
+        case u'\u0111': // đ
+            key += u'd';
+            break;
+        case u'\u0142': // ł
+            key += u'l';
+            break;
+        case u'\u00fe': // þ
+            key += QStringLiteral("th");
+            break;
+        default:
+            key += c;
+        }
+    }
+    return key.toCaseFolded();
 }
 
 QString PlayerListModel::nameAt(int row) const

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player names of one roster snapshot, sorted without regard to case, and the rows a team
-// filter or a name search leaves. Sorting and upper-casing happen once per snapshot; a filter
-// or a keystroke only walks the sorted names, so a search stays quick on any roster size.
+// The player names of one roster snapshot, sorted as a reader sorts them (the user's language's
+// collation, English where the system names none: "Štepán" among the S, not after "Zoran"), and
+// the rows a team filter or a name search leaves. Sorting and folding happen once per snapshot;
+// a filter or a keystroke only walks the sorted names, so a search stays quick on any roster
+// size.
 #pragma once
 
 #include "browse/Roster.h"
@@ -27,8 +29,12 @@ public:
 
     // Every name, or those of one team by its display name ("All teams" lists all).
     void filterByTeam(const QString &teamName);
-    // The names containing text, upper case against upper case; an empty text lists all.
+    // The names containing text, without regard to case or accents ("ostlund" finds "Östlund")
+    // and to spaces around the text; an empty text lists all.
     void search(const QString &text);
+
+    // A text as the search compares it: accents and case folded away.
+    static QString searchKey(const QString &text);
 
     QString nameAt(int row) const;
 
@@ -42,7 +48,7 @@ private:
     struct Entry
     {
         QString name;
-        QString upper;
+        QString key; // searchKey(name)
         QString team;
     };
 

@@ -6,6 +6,7 @@
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
 #include "core/Catalogue.h"
+#include "ui/AccentRowDelegate.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
 #include "ui/PhotoCrossFade.h"
@@ -135,13 +136,17 @@ void PlayersDatabaseWindow::buildList()
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
+    AccentRowDelegate::install(m_list);
     setBase(m_list, kLightOrange);
     m_list->setAccessibleName(QStringLiteral("Players"));
-    // A refill resets the selection without a signal, so only the user's choice lands here.
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    showNamed(m_model->nameAt(current.row()));
+    // A refill resets the selection without a signal, so only the user's choice lands here. A
+    // click or an arrow key selects the entry; tabbing into the list makes the first entry
+    // current without selecting it, and is no pick.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                const QModelIndexList picked = selected.indexes();
+                if (!picked.isEmpty())
+                    showNamed(m_model->nameAt(picked.first().row()));
             });
 
     addLabel(this, QStringLiteral("searchCaption"), QStringLiteral("Search"), QRect(8, 245, 60, 20),
@@ -233,12 +238,16 @@ void PlayersDatabaseWindow::showNamed(const QString &name)
 void PlayersDatabaseWindow::showPlayer(const Player &player)
 {
     const AppPaths &paths = AppPaths::current();
-    // A null photo keeps the one before, so a player without one fades back to it.
+    // A player without a photo fades to an empty frame.
     m_photo->fadeTo(player.number ? QImage(paths.playerPhoto(player.teamCode, *player.number))
                                   : QImage());
 
     const QString team = PlayerText::teamName(player.teamCode);
-    if (const QPixmap flag(paths.flag(team)); !flag.isNull())
+    // A missing flag leaves the frame empty, not the flag of the player before.
+    const QPixmap flag(paths.flag(team));
+    if (flag.isNull())
+        m_flag->clear();
+    else
         m_flag->setPixmap(flag);
     m_flag->setAccessibleName(team);
 

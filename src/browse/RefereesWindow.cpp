@@ -115,7 +115,7 @@ QString RefereesWindow::refereeText() const
 }
 
 // A name that names no folder (or leaves it) finds no files: the title still changes and the
-// photo fades back to the one before.
+// photo fades to an empty frame.
 void RefereesWindow::pickReferee(const QString &name)
 {
     const AppPaths &paths = AppPaths::current();

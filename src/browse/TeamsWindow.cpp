@@ -8,6 +8,7 @@
 #include "core/AppPaths.h"
 #include "core/Catalogue.h"
 #include "core/HandOver.h"
+#include "ui/AccentRowDelegate.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
@@ -146,6 +147,7 @@ TeamsWindow::TeamsWindow(PlayerCardHandOver &playerCard, RosterFile &roster,
     m_squad->setAccessibleName(QStringLiteral("Squad"));
     m_squad->setGeometry(96, 80, 217, 209);
     m_squad->setFont(AppFonts::tahoma(8.25, true));
+    AccentRowDelegate::install(m_squad);
     colour(m_squad, QPalette::Base, kLightOrange);
     colour(m_squad, QPalette::Text, kDarkText);
     connect(m_squad, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {

@@ -12,6 +12,7 @@ enum class Setting {
     GamePath,        // Options WCpath
     AppPath,         // Options Appath
     TimeShift,       // Options TimeDif
+    TimeZone,        // Options TimeZone: the user's pick of zone, by its IANA id
     Music,           // Options Music
     WineProgram,     // Options Wine: the program that runs the game on Linux
     Skin,            // OPTIONS SKIN

@@ -47,6 +47,8 @@ Result<RecordReader> RecordReader::fromFile(const QString &path)
 
 bool RecordReader::atEnd() const
 {
+    if (m_fieldDue)
+        return false;
     for (qsizetype i = m_pos; i < m_text.size(); ++i) {
         const QChar c = m_text.at(i);
         if (c != u' ' && !isLineEnd(c))
@@ -63,10 +65,12 @@ void RecordReader::skipSpaces()
 
 void RecordReader::skipSeparator()
 {
+    m_fieldDue = false;
     if (m_pos >= m_text.size())
         return;
     if (m_text.at(m_pos) == u',') {
         ++m_pos;
+        m_fieldDue = true;
         return;
     }
     // A line end, and any blank lines after it, count as one separator.
@@ -90,7 +94,13 @@ std::optional<QString> RecordReader::next()
     qsizetype pos = m_pos;
     while (pos < size && text[pos] == u' ')
         ++pos;
-    // A line end here follows a comma: an empty field, unless only blank lines remain.
+    // After a comma a field is due even where the text ends: "a,<CR><LF>" is "a" and "".
+    if (m_fieldDue && (pos >= size || isLineEnd(text[pos]))) {
+        m_pos = pos;
+        skipSeparator();
+        return QString();
+    }
+    m_fieldDue = false;
     if (pos >= size || (isLineEnd(text[pos]) && atEnd()))
         return std::nullopt;
 

@@ -38,5 +38,7 @@ private:
     QString m_text;
     QString m_path;
     qsizetype m_pos = 0;
+    // The last separator read was a comma: a field follows it, if only an empty one.
+    bool m_fieldDue = false;
     QString m_error;
 };

@@ -23,6 +23,12 @@ const QString &GameCommandLine::programName()
     return name;
 }
 
+bool GameCommandLine::isProgramName(const QString &path)
+{
+    const qsizetype slash = qMax(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return QStringView(path).mid(slash + 1).compare(programName(), Qt::CaseInsensitive) == 0;
+}
+
 GameCommandLine::GameCommandLine(const GameLauncherHandOver &fixture, GameSide side, int homeKit,
                                  int awayKit, const GameOptions &options)
 {

@@ -29,6 +29,10 @@ class GameCommandLine
 {
 public:
     static const QString &programName(); // "Euro2004.exe"
+    // The one rule for the game's file, whether found on disk or running: its name (the last
+    // part of a Windows or Linux path) is "Euro2004.exe" in any letter case, as Windows names
+    // files.
+    static bool isProgramName(const QString &path);
 
     // A kit is the list position of its entry, -1 when the user typed into the list instead.
     GameCommandLine(const GameLauncherHandOver &fixture, GameSide side, int homeKit, int awayKit,

@@ -9,6 +9,7 @@
 #include "launcher/GameProcessFinder.h"
 #include "launcher/GameSession.h"
 #include "launcher/GameStart.h"
+#include "launcher/RunningGame.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
@@ -169,8 +170,12 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
     m_start->setPicture(startPicture());
     m_start->setGeometry(48, 176, 209, 49);
     m_start->setCursor(SharedArt::pointer());
-    m_start->setToolTip(QStringLiteral("Start the match"));
+    m_start->setAccessibleName(QStringLiteral("Start the match"));
     connect(m_start, &PictureButton::clicked, this, &GameLauncherWindow::startGame);
+    // One game at a time for the whole program, whichever launcher started it.
+    showStartAllowed(!RunningGame::instance().isRunning());
+    connect(&RunningGame::instance(), &RunningGame::runningChanged, this,
+            [this](bool running) { showStartAllowed(!running); });
 
     m_panels << QRect(24, 232, 257, 49) << QRect(24, 288, 257, 49) << QRect(24, 344, 257, 89);
     QLabel *f12 = addPanelLabel(QStringLiteral("To exit the match PRESS F12 during the game"),
@@ -269,8 +274,21 @@ bool GameLauncherWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void GameLauncherWindow::showStartAllowed(bool allowed)
+{
+    m_start->setEnabled(allowed);
+    const QString why =
+        allowed ? QString()
+                : QStringLiteral("A match is already running. End it with F12 or from the "
+                                 "game's menu before starting another.");
+    m_start->setToolTip(allowed ? QStringLiteral("Start the match") : why);
+    m_start->setAccessibleDescription(why);
+}
+
 void GameLauncherWindow::startGame()
 {
+    if (RunningGame::instance().isRunning())
+        return; // the picture is disabled; a queued press must not start a second game
     AppSettings settings;
     m_fixture.WCPath = settings.get(Setting::GamePath);
     const GameCommandLine commandLine(m_fixture,
@@ -281,27 +299,30 @@ void GameLauncherWindow::startGame()
         MessageBox::warning(this, plan.error());
         return;
     }
-    // A run still followed from an earlier click is left to itself.
-    delete m_session;
-    m_session = new GameSession(this);
-    const Status started = m_session->start(plan.value());
+    auto *session = new GameSession(this);
+    const Status started = session->start(plan.value());
     if (!started) {
-        delete m_session;
+        delete session;
         MessageBox::warning(this, started.error());
         return;
     }
-    // The game's end by itself changes nothing else: the launcher stays, not on top, and the
-    // music waits for the user.
-    connect(m_session, &GameSession::ended, m_session, &QObject::deleteLater);
+    m_started = session->origin();
+    m_session = session;
+    // The run outlives this launcher. The game's end by itself changes nothing else: the
+    // launcher stays, not on top, and the music waits for the user.
+    RunningGame::instance().adopt(session);
     Q_EMIT musicStopRequested();
     clsTransForm::setAlwaysOnTop(this, false);
 }
 
 void GameLauncherWindow::endGame()
 {
-    const std::optional<pid_t> game = GameProcessFinder().newestGame();
+    if (!m_started)
+        return; // F12 before a start does nothing
+    // The game this launcher started, never another prefix's or one begun before it.
+    const std::optional<pid_t> game = GameProcessFinder().newestGame(m_started);
     if (!game)
-        return; // F12 without a game does nothing
+        return; // F12 without that game running does nothing
     if (!GameProcessFinder::end(*game))
         return;
     if (AppSettings().get(Setting::Music) == QLatin1String("Enabled"))

@@ -4,9 +4,13 @@
 // open, F12 ends the game, gives the music back and closes the launcher.
 #pragma once
 
+#include "launcher/GameProcessFinder.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 struct GameLauncherHandOver;
 class F12Watch;
@@ -29,11 +33,13 @@ public:
     int awayKit() const { return m_awayKit; }
     // The run started by the last click; null before one and after it has ended.
     GameSession *session() const;
+    PictureButton *startButton() const { return m_start; }
     F12Watch *f12Watch() const { return m_watch; }
 
     // The start image: starts the game, or tells why it cannot.
     void startGame();
-    // F12: ends the newest game of the user's, gives the music back and closes.
+    // F12: ends the game this launcher started, gives the music back and closes; without one
+    // it does nothing.
     void endGame();
 
 Q_SIGNALS:
@@ -48,6 +54,8 @@ private:
     QLabel *addPanelLabel(const QString &text, const QRect &place, const QFont &font,
                           Qt::Alignment alignment);
     QComboBox *addKitList(const QRect &place, const QString &name, int &kit);
+    // The start picture, or why it cannot start a game now.
+    void showStartAllowed(bool allowed);
 
     GameLauncherHandOver &m_fixture;
     QImage m_background;
@@ -63,4 +71,5 @@ private:
     PictureButton *m_start = nullptr;
     F12Watch *m_watch = nullptr;
     QPointer<GameSession> m_session;
+    std::optional<GameOrigin> m_started; // of the last game this launcher started
 };

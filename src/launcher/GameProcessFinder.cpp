@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -13,17 +14,45 @@
 #include <cerrno>
 #include <cstring>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-QByteArray readSmallFile(const QString &path)
+QByteArray readSmallFile(const QString &path, qint64 limit = 8192)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // /proc files report size 0; read what is there, never more than a page or two.
-    return file.read(8192);
+    // /proc files report size 0: read until the end, never more than the limit.
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray chunk = file.read(qMin<qint64>(65536, limit - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    return bytes;
+}
+
+// An environment of a few hundred variables is tens of kilobytes; the kernel allows more.
+constexpr qint64 kEnvironmentLimit = 1 << 20;
+
+// A folder as it is on disk when it is there, else as written, without a trailing slash.
+QString normalFolder(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+// The process's WINEPREFIX, from the NUL-separated "NAME=value" list of its environ file.
+std::optional<QString> winePrefixOf(const QByteArray &environ)
+{
+    for (const QByteArray &entry : environ.split('\0')) {
+        if (entry.startsWith("WINEPREFIX="))
+            return QFile::decodeName(entry.mid(11));
+    }
+    return std::nullopt;
 }
 
 // The effective uid from the "Uid:" line (real, effective, saved, filesystem).
@@ -55,11 +84,6 @@ bool parseStat(const QByteArray &stat, char &state, quint64 &startTime)
     state = fields.first().at(0);
     startTime = fields.at(22 - 3).toULongLong(&ok);
     return ok;
-}
-
-bool isGameProgram(const QString &name)
-{
-    return name.endsWith(GameCommandLine::programName(), Qt::CaseSensitive);
 }
 
 // Holds the process by a pidfd (immune to the pid being reused) until it has ended or the grace
@@ -97,7 +121,26 @@ GameProcessFinder::GameProcessFinder(QString procRoot, uid_t owner)
 {
 }
 
-std::optional<pid_t> GameProcessFinder::newestGame() const
+quint64 GameProcessFinder::ticksNow()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    const quint64 perSecond = quint64(::sysconf(_SC_CLK_TCK));
+    return quint64(now.tv_sec) * perSecond + quint64(now.tv_nsec) * perSecond / 1000000000U;
+}
+
+std::optional<quint64> GameProcessFinder::startTicksOf(pid_t pid) const
+{
+    char state = 0;
+    quint64 startTime = 0;
+    if (!parseStat(readSmallFile(m_procRoot + QLatin1Char('/') + QString::number(pid) +
+                                 QStringLiteral("/stat")),
+                   state, startTime))
+        return std::nullopt;
+    return startTime;
+}
+
+std::optional<pid_t> GameProcessFinder::newestGame(const std::optional<GameOrigin> &origin) const
 {
     std::optional<Candidate> newest;
     const QStringList entries = QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -107,7 +150,7 @@ std::optional<pid_t> GameProcessFinder::newestGame() const
         if (!ok || pid <= 0)
             continue;
         const std::optional<Candidate> found =
-            candidate(m_procRoot + QLatin1Char('/') + entry, pid);
+            candidate(m_procRoot + QLatin1Char('/') + entry, pid, origin);
         // Equal start times (same clock tick): the higher pid is the later one.
         if (found && (!newest || found->startTime > newest->startTime ||
                       (found->startTime == newest->startTime && found->pid > newest->pid)))
@@ -118,8 +161,9 @@ std::optional<pid_t> GameProcessFinder::newestGame() const
     return newest->pid;
 }
 
-std::optional<GameProcessFinder::Candidate> GameProcessFinder::candidate(const QString &folder,
-                                                                         pid_t pid) const
+std::optional<GameProcessFinder::Candidate>
+GameProcessFinder::candidate(const QString &folder, pid_t pid,
+                             const std::optional<GameOrigin> &origin) const
 {
     // A process may end while it is looked at; any file that cannot be read skips it.
     const std::optional<uid_t> uid =
@@ -131,7 +175,7 @@ std::optional<GameProcessFinder::Candidate> GameProcessFinder::candidate(const Q
     const QString program = QString::fromLocal8Bit(cmdline.left(cmdline.indexOf('\0')));
     const QString comm =
         QString::fromLocal8Bit(readSmallFile(folder + QStringLiteral("/comm"))).trimmed();
-    if (!isGameProgram(program) && !isGameProgram(comm))
+    if (!GameCommandLine::isProgramName(program) && !GameCommandLine::isProgramName(comm))
         return std::nullopt;
 
     char state = 0;
@@ -139,6 +183,14 @@ std::optional<GameProcessFinder::Candidate> GameProcessFinder::candidate(const Q
     if (!parseStat(readSmallFile(folder + QStringLiteral("/stat")), state, startTime) ||
         state == 'Z' || state == 'X')
         return std::nullopt;
+    if (origin) {
+        if (startTime < origin->startTicks)
+            return std::nullopt;
+        const std::optional<QString> prefix =
+            winePrefixOf(readSmallFile(folder + QStringLiteral("/environ"), kEnvironmentLimit));
+        if (!prefix || normalFolder(*prefix) != normalFolder(origin->winePrefix))
+            return std::nullopt;
+    }
     return Candidate{pid, startTime};
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the running football game among the user's processes and ends it. Under Wine the game
-// shows up as the Windows program in the first argument of its command line, and its short name
-// may be cut to 15 characters, so both are looked at.
+// shows up as the Windows program in the first argument of its command line and as its short
+// name, so both are looked at, by the same rule that finds the game's file.
 #pragma once
 
 #include "core/Result.h"
@@ -14,6 +14,15 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+// Where and when the program started a game: only a process run from that Wine prefix (its
+// WINEPREFIX) that began at or after that moment can be that game. Another prefix's game, or
+// one started before, belongs to someone or something else.
+struct GameOrigin
+{
+    QString winePrefix;
+    quint64 startTicks = 0; // clock ticks since boot, as the kernel counts a process's start
+};
+
 class GameProcessFinder
 {
 public:
@@ -22,9 +31,15 @@ public:
     explicit GameProcessFinder(QString procRoot = QStringLiteral("/proc"),
                                uid_t owner = ::geteuid());
 
-    // The most recently started process of the owner whose program name ends with
-    // "Euro2004.exe"; nothing when none runs.
-    std::optional<pid_t> newestGame() const;
+    // The most recently started process of the owner whose program is the game's
+    // (GameCommandLine::isProgramName) and, when an origin is given, that comes from it;
+    // nothing when none runs.
+    std::optional<pid_t> newestGame(const std::optional<GameOrigin> &origin = std::nullopt) const;
+
+    // The clock the kernel counts start times with, now.
+    static quint64 ticksNow();
+    // When the process started, from procRoot/<pid>/stat; nothing when it cannot be read.
+    std::optional<quint64> startTicksOf(pid_t pid) const;
 
     // Asks the process to end and returns at once; when it is still there after the grace
     // period it is forced, as long as the application runs. A process already gone is no failure.
@@ -36,7 +51,8 @@ private:
         pid_t pid = 0;
         quint64 startTime = 0;
     };
-    std::optional<Candidate> candidate(const QString &folder, pid_t pid) const;
+    std::optional<Candidate> candidate(const QString &folder, pid_t pid,
+                                       const std::optional<GameOrigin> &origin) const;
 
     QString m_procRoot;
     uid_t m_owner;

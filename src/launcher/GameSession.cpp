@@ -39,11 +39,17 @@ Status GameSession::start(const GameStartPlan &plan)
     process.setWorkingDirectory(plan.workingFolder);
     // The game shows its own window; nothing of ours reads its output.
     process.setStandardInputFile(QProcess::nullDevice());
+    m_origin = {plan.environment.value(QStringLiteral("WINEPREFIX")),
+                GameProcessFinder::ticksNow()};
     qint64 pid = 0;
     if (!process.startDetached(&pid))
         return Status::failure(QStringLiteral("The game could not be started.\n%1 in %2: %3")
                                    .arg(plan.program, plan.workingFolder, process.errorString()));
     m_pid = pid_t(pid);
+    // The game is this process or one it starts: the kernel's own count for it is the surest
+    // mark, when it can still be read.
+    if (const std::optional<quint64> started = GameProcessFinder().startTicksOf(m_pid))
+        m_origin.startTicks = *started;
 
     m_pidfd = Pidfd::open(m_pid);
     if (m_pidfd < 0) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "launcher/GameProcessFinder.h"
 
 #include <QObject>
 
@@ -28,6 +29,9 @@ public:
 
     bool isRunning() const { return m_pidfd >= 0; }
     pid_t processId() const { return m_pid; }
+    // The prefix the game was started in and when: what tells this run's game from any other
+    // (Wine may hand the game to a process of its own, so the pid alone does not).
+    const GameOrigin &origin() const { return m_origin; }
 
 Q_SIGNALS:
     // The process started has ended, by itself or ended by someone.
@@ -37,6 +41,7 @@ private:
     void stopWatching();
 
     pid_t m_pid = 0;
+    GameOrigin m_origin;
     int m_pidfd = -1;
     std::unique_ptr<QSocketNotifier> m_endWatch;
 };

@@ -69,7 +69,7 @@ QString GameStart::gameProgramIn(const QString &folder)
     const QDir dir(folder);
     const QStringList files = dir.entryList(QDir::Files);
     for (const QString &file : files) {
-        if (file.compare(GameCommandLine::programName(), Qt::CaseInsensitive) == 0)
+        if (GameCommandLine::isProgramName(file))
             return dir.filePath(file);
     }
     return {};

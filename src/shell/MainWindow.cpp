@@ -164,7 +164,7 @@ void MainWindow::buildControls()
         {"menu-referees.png", 144, 152, "Referees", "Referees", opens(Window::Referees)},
         {"menu-stuff.png", 200, 152, "Euro 2004 Stuff", "Euro Stuff", opens(Window::Memorabilia)},
         {"menu-today.png", 256, 152, "Today Matches", "Today",
-         [this] { showMatchesOf(Clock::today()); }},
+         [this] { showMatchesOf(DaySearch().today()); }},
         {"menu-web.png", 88, 216, "Web Sites", "Web sites",
          [this] {
              m_handOver.web.greaturl = AppSettings().get(Setting::StartPage);
@@ -384,11 +384,16 @@ void MainWindow::saveMusicState()
 void MainWindow::showMatchesOf(QDate day)
 {
     TodayMatchesHandOver &members = m_handOver.todayMatches;
-    const Status found = DaySearch().run(day, members);
+    const Result<QStringList> found = DaySearch().run(day, m_handOver.timeZone.diferencia, members);
     if (!found) {
         MessageBox::warning(this, QStringLiteral("The matches of %1 could not be looked up.\n%2")
                                       .arg(DaySearch::dayKey(day), found.error()));
         return;
+    }
+    if (!found.value().isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Some results could not be read, so the knockout "
+                                                 "sides they decide are shown as undecided.\n%1")
+                                      .arg(found.value().join(u'\n')));
     }
     if (members.Partido1.isEmpty()) {
         MessageBox::information(this, QStringLiteral("No matches on ") + members.diadehoy);

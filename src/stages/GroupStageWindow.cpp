@@ -221,6 +221,13 @@ void GroupStageWindow::paintEvent(QPaintEvent *)
         painter.drawImage(rect(), m_background);
 }
 
+void GroupStageWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The time shift may have changed while the window was hidden.
+    showKickoffs();
+}
+
 void GroupStageWindow::showGroup(QChar group)
 {
     loadGroup(group, true);

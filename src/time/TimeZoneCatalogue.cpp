@@ -182,6 +182,7 @@ TimeZoneEntry TimeZoneCatalogue::entry(const QByteArray &windowsId, int year)
         windowsId == kGmtId ? kLisbon : QTimeZone::windowsIdToDefaultIanaId(windowsId);
     TimeZoneEntry entry;
     entry.standardName = QString::fromLatin1(windowsId);
+    entry.ianaId = representative;
     entry.daylightName =
         QString(entry.standardName).replace(QStringLiteral("Standard"), QStringLiteral("Daylight"));
     entry.rule = ruleFor(zone, year);
@@ -227,9 +228,6 @@ QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> 
             windowsIds.append(windowsId);
         }
     }
-    std::sort(windowsIds.begin(), windowsIds.end(), [](const QByteArray &a, const QByteArray &b) {
-        return qstricmp(a.constData(), b.constData()) < 0;
-    });
 
     QList<TimeZoneEntry> entries;
     entries.reserve(windowsIds.size());
@@ -240,7 +238,32 @@ QList<TimeZoneEntry> TimeZoneCatalogue::build(int year, const QList<QByteArray> 
             e.display.replace(QStringLiteral("Greenwich"), QStringLiteral("GMT"));
         entries.append(e);
     }
+    // As every zone picker lists them: west to east by the offset the entry shows, then by the
+    // places it names.
+    std::sort(entries.begin(), entries.end(), [](const TimeZoneEntry &a, const TimeZoneEntry &b) {
+        if (a.rule.bias != b.rule.bias)
+            return a.rule.bias > b.rule.bias;
+        return QString::compare(a.display, b.display, Qt::CaseInsensitive) < 0;
+    });
     return entries;
+}
+
+int TimeZoneCatalogue::indexOf(const QList<TimeZoneEntry> &entries, const QByteArray &ianaId)
+{
+    if (ianaId.isEmpty())
+        return -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).ianaId == ianaId)
+            return i;
+    }
+    const QString windowsId = QString::fromLatin1(windowsIdOf(ianaId));
+    if (windowsId.isEmpty())
+        return -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).standardName == windowsId)
+            return i;
+    }
+    return -1;
 }
 
 QString TimeZoneCatalogue::currentStandardName()

@@ -19,14 +19,15 @@ struct TimeZoneEntry
     QString standardName; // the Windows zone name, which is also its standard-time name
     QString daylightName;
     QString mapId;
+    QByteArray ianaId; // the zone whose rules the entry carries, kept as the user's pick
     TimeZoneRule rule;
 };
 
 class TimeZoneCatalogue
 {
 public:
-    // Sorted by Windows zone name, the order in which Windows lists its own catalogue; zoneIds is
-    // the zone list Qt reads from the machine's database.
+    // Ordered by the offset each entry shows, west to east, then by its display name; zoneIds
+    // is the zone list Qt reads from the machine's database.
     static QList<TimeZoneEntry> build(int year, const QList<QByteArray> &zoneIds);
     static QList<TimeZoneEntry> build(int year);
     // As build, or why there is no catalogue: a list naming no place means no database.
@@ -37,4 +38,7 @@ public:
     // The zone's offsets and daylight transitions of the year as a recurring rule.
     static TimeZoneRule ruleFor(const QTimeZone &zone, int year);
     static QString offsetText(int biasMinutes);
+    // The entry a stored IANA id names: the one carrying that zone, else the one of its Windows
+    // zone (another place on the same clock, or an older name of it); -1 when none does.
+    static int indexOf(const QList<TimeZoneEntry> &entries, const QByteArray &ianaId);
 };

@@ -118,9 +118,15 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
     addCaption(this, QStringLiteral("Times as on the match days, June 2004"),
                QRect(160, 4, 225, 17), QStringLiteral("matchDaysCaption"), true);
 
-    // Every pick runs the handler, the entry already shown included.
+    // Every pick runs the handler, the entry already shown included, and is saved at once.
     for (int k : {kTournamentList, kUserList})
-        connect(m_lists[k], &QComboBox::activated, this, [this, k](int index) { pick(k, index); });
+        connect(m_lists[k], &QComboBox::activated, this, [this, k](int index) {
+            if (!pick(k, index))
+                return;
+            save(Setting::TimeShift, QString::number(diferencia()));
+            if (k == kUserList)
+                save(Setting::TimeZone, QString::fromLatin1(m_selected[kUserList].ianaId));
+        });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -167,6 +173,7 @@ bool TimeZoneWindow::open()
 
     const QString current =
         m_source.currentStandardName ? m_source.currentStandardName().trimmed() : QString();
+    AppSettings settings;
     int computersZone = 0;
     for (QComboBox *list : m_lists)
         list->clear();
@@ -186,17 +193,24 @@ bool TimeZoneWindow::open()
 
     if (!m_catalogue.isEmpty()) {
         // Each step is a pick of its own; a step past the end is refused, so the list stays on
-        // its last entry. The user's pick below always follows and saves the shift that stays,
-        // so the steps before it publish theirs without a write each.
-        m_savingDeferred = true;
+        // its last entry.
         for (int i = 0; i <= kGreenwichSearchLast; ++i) {
             if (i < m_catalogue.size())
                 pick(kTournamentList, i);
             if (i < m_catalogue.size() && isGreenwich(m_catalogue.at(i).display))
                 break;
         }
-        m_savingDeferred = false;
-        pick(kUserList, computersZone);
+        // The zone the user picked in an earlier opening, while the catalogue still has it;
+        // else the computer's own.
+        const int picked = TimeZoneCatalogue::indexOf(
+            m_catalogue, settings.get(Setting::TimeZone).trimmed().toLatin1());
+        pick(kUserList, picked >= 0 ? picked : computersZone);
+        // Opening is no choice of the user's: only a shift that differs from the stored one
+        // (none stored yet, the computer moved to another zone) is written.
+        bool same = false;
+        const int stored = settings.get(Setting::TimeShift, QString()).trimmed().toInt(&same);
+        if (!same || stored != diferencia())
+            save(Setting::TimeShift, QString::number(diferencia()));
     }
 
     m_background = m_pendingBackground;
@@ -204,24 +218,22 @@ bool TimeZoneWindow::open()
     return true;
 }
 
-void TimeZoneWindow::pick(int list, int index)
+bool TimeZoneWindow::pick(int list, int index)
 {
     if (index < 0 || index >= m_catalogue.size())
-        return;
+        return false;
     m_lists[list]->setCurrentIndex(index);
     m_selected[list] = m_catalogue.at(index);
-    recomputeTimeShift();
+    // Published at once; the caller decides what is saved.
+    m_handOver.timeZone.diferencia =
+        TimeShift::forTournament(m_selected[kTournamentList].rule, m_selected[kUserList].rule);
+    return true;
 }
 
-void TimeZoneWindow::recomputeTimeShift()
+void TimeZoneWindow::save(Setting setting, const QString &value)
 {
-    const int shift =
-        TimeShift::forTournament(m_selected[kTournamentList].rule, m_selected[kUserList].rule);
-    m_handOver.timeZone.diferencia = shift;
-    if (m_savingDeferred)
-        return;
-    const Status saved = AppSettings().save(Setting::TimeShift, qint64(shift));
-    // One box is enough: the opening alone may save dozens of times.
+    const Status saved = AppSettings().save(setting, value);
+    // One box is enough: a store that refuses one value refuses the next.
     if (!saved && !m_saveFailureShown) {
         m_saveFailureShown = true;
         MessageBox::warning(this, saved.error());

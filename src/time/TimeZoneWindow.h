@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Euro 2004 Time": the tournament's zone and the user's, picked from the zone catalogue; every
 // pick recomputes the time shift of the match days (June 2004, whatever today's clocks say),
-// publishes it in the hand-over and saves it at once.
+// publishes it in the hand-over and saves it at once, the user's zone with it, so that the next
+// opening starts on that zone rather than the computer's.
 #pragma once
 
+#include "core/AppSettings.h"
 #include "time/TimeZoneCatalogue.h"
 
 #include <QImage>
@@ -68,9 +70,10 @@ protected:
 
 private:
     bool open();
-    // The selection handler: the opening's steps and the user's picks alike.
-    void pick(int list, int index);
-    void recomputeTimeShift();
+    // The selection handler: the opening's steps and the user's picks alike. Recomputes and
+    // publishes the shift; false when there is no such entry.
+    bool pick(int list, int index);
+    void save(Setting setting, const QString &value);
 
     HandOver &m_handOver;
     Source m_source;
@@ -83,5 +86,4 @@ private:
     bool m_opened = false;
     bool m_failed = false;
     bool m_saveFailureShown = false;
-    bool m_savingDeferred = false;
 };

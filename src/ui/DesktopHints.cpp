@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef CALVENTO_HAVE_XCB
 #include <xcb/xcb.h>
@@ -11,6 +12,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -31,29 +34,113 @@ std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const char *
     return atoms;
 }
 
-} // namespace
-#endif
-
-void DesktopHints::keepOffTaskbar(QWidget *window)
+// Adds the atoms the window's state lacks, keeping those it has.
+void addToState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state,
+                std::initializer_list<xcb_atom_t> wanted)
 {
-#ifdef CALVENTO_HAVE_XCB
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+    std::vector<xcb_atom_t> atoms;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto *held = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        atoms.assign(held, held + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    for (const xcb_atom_t atom : wanted) {
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
+            atoms.push_back(atom);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                        uint32_t(atoms.size()), atoms.data());
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    xcb_query_tree_reply_t *tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    const xcb_window_t root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(tree);
+    return root;
+}
+
+// An EWMH window manager names its check window on the root.
+bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t check)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = reply && reply->type == XCB_ATOM_WINDOW && reply->value_len == 1;
+    std::free(reply);
+    return runs;
+}
+
+void apply(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
     const char *const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-                                 "_NET_WM_STATE_SKIP_PAGER"};
-    const std::array<xcb_atom_t, 3> found = internAtoms(connection, names);
+                                 "_NET_WM_STATE_SKIP_PAGER", "_NET_SUPPORTING_WM_CHECK"};
+    const std::array<xcb_atom_t, 4> found = internAtoms(connection, names);
     if (std::find(found.begin(), found.end(), xcb_atom_t(XCB_ATOM_NONE)) != found.end())
         return;
-    const xcb_atom_t state = found[0];
-    const xcb_atom_t atoms[] = {found[1], found[2]};
-    // Qt merges a state set on the unmapped window into its own when it maps it.
-    const auto id = xcb_window_t(window->winId());
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, atoms);
+    const auto [state, skipTaskbar, skipPager, check] = found;
+    // Asked of the QWindow: Qt may replace the native window without telling the widget, whose
+    // winId() then names the one destroyed.
+    window->winId();
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    if (!window->isVisible()) {
+        // Qt merges a state set on the unmapped window into its own when it maps it.
+        addToState(connection, id, state, {skipTaskbar, skipPager});
+    } else {
+        // A mapped window's state is the window manager's: it is asked, as EWMH has it.
+        const xcb_window_t root = rootOf(connection, id);
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = state;
+        event.data.data32[0] = 1; // _NET_WM_STATE_ADD
+        event.data.data32[1] = skipTaskbar;
+        event.data.data32[2] = skipPager;
+        event.data.data32[3] = 1; // asked by an application
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&event));
+        // With no window manager nobody answers, and the state is the window's own to write.
+        if (!windowManagerRuns(connection, root, check))
+            addToState(connection, id, state, {skipTaskbar, skipPager});
+    }
     xcb_flush(connection);
+}
+
+} // namespace
+#endif
+
+namespace {
+
+const char *const kOffTaskbar = "calventoOffTaskbar";
+
+} // namespace
+
+void DesktopHints::keepOffTaskbar(QWidget *window)
+{
+    if (!window)
+        return;
+    window->setProperty(kOffTaskbar, true);
+#ifdef CALVENTO_HAVE_XCB
+    apply(window);
+#endif
+}
+
+void DesktopHints::reapply(QWidget *window)
+{
+#ifdef CALVENTO_HAVE_XCB
+    if (window && window->property(kOffTaskbar).toBool())
+        apply(window);
 #else
     Q_UNUSED(window);
 #endif

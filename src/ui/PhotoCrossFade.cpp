@@ -47,12 +47,11 @@ void PhotoCrossFade::fadeInOverFrame(const QImage &photo)
 
 void PhotoCrossFade::take(const QImage &photo)
 {
-    if (photo.isNull())
-        return;
     QImage next = whiteImage(m_frame.size());
-    QPainter painter(&next);
-    painter.drawImage(0, 0, photo);
-    painter.end();
+    if (!photo.isNull()) {
+        QPainter painter(&next);
+        painter.drawImage(0, 0, photo);
+    }
     m_next = std::move(next);
 }
 

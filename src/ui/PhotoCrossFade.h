@@ -27,8 +27,8 @@ public:
     // Shows the photo waiting to fade in at once, in full: where a new fade starts from.
     void settle();
     // Settles, takes photo (drawn unscaled from the top left on white) as the next one and
-    // starts fading it in. A null photo keeps the waiting one, so a player without a photo
-    // fades back to the photo before.
+    // starts fading it in. A null photo is an empty white frame: a player without a photo must
+    // not show the one before, which names another man.
     void fadeTo(const QImage &photo);
     // Takes photo as the next one without settling first: the opening fade over white.
     void fadeInOverFrame(const QImage &photo);

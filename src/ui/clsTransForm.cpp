@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/clsTransForm.h"
 
+#include "ui/DesktopHints.h"
 #include "ui/RegionFile.h"
 
 #include <QFileInfo>
@@ -114,8 +115,12 @@ void clsTransForm::setAlwaysOnTop(QWidget *window, bool on)
     window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     window->resize(size);
     window->move(position);
+    // A change of stacking makes a new native window when it is next shown, without the hints
+    // set on the old one: they are set again, before the showing and after it.
+    DesktopHints::reapply(window);
     if (visible) {
         window->show();
+        DesktopHints::reapply(window);
         window->raise();
         window->activateWindow();
     }

@@ -39,4 +39,33 @@ QUrl complete(const QString &typed)
     return QUrl::fromUserInput(typed.trimmed());
 }
 
+namespace {
+
+// The path as a page is known by: "" and "/" are the root, a closing slash counts for nothing.
+QUrl comparable(QUrl url)
+{
+    QString path = url.path();
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    url.setPath(path);
+    return url.adjusted(QUrl::NormalizePathSegments);
+}
+
+} // namespace
+
+bool samePage(const QString &asked, const QUrl &page)
+{
+    const QUrl wanted = complete(asked);
+    return wanted.isValid() && page.isValid() && comparable(wanted) == comparable(page);
+}
+
+QString addressShown(const QString &asked, const QUrl &page)
+{
+    if (!asked.isEmpty() && samePage(asked, page))
+        return asked;
+    return page.toDisplayString();
+}
+
 } // namespace WebSites

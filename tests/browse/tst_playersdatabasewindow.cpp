@@ -2,6 +2,7 @@
 // The players database as the user works it: the sorted list, the team filter and the search,
 // the card of the first record with a name, the random first player, unknown values as dashes,
 // a roster changed or missing, and the photo fade restarting from the photo before.
+#include "InkExtent.h"
 #include "ManualAnimationClock.h"
 #include "SourceTree.h"
 #include "browse/PlayersDatabaseWindow.h"
@@ -10,6 +11,7 @@
 #include "ui/PhotoCrossFade.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,8 @@ namespace {
 
 const QString kContent = SourceTree::path(u"/content");
 
-// Two players share a name; "aaron" is lower case, so a case-sensitive sort would put him last.
+// Two players share a name; "aaron" is lower case, so a case-sensitive sort would put him last,
+// and "Štepán" would come after "Zoran" in a sort by code point.
 const QByteArray kRoster =
     "\"POR\",7,\"Luis Figo\",\"MD\",\"04/11/1972\",180,75,110,\"Inter Milan\",0,6,1,0\r\n"
     "\"POR\",10,\"Rui Costa\",\"MD\",\"29/03/1972\",\"\",\"\",\"\",\"AC Milan\",1,5,0,0\r\n"
@@ -35,10 +38,30 @@ const QByteArray kRoster =
     "\"GRE\",4,\"Nikos Dabizas\",\"DF\",\"03/08/1973\",185,80,0,\"Leicester City\",0,5,2,1\r\n"
     "\"POR\",16,\"Nikos Dabizas\",\"FW\",\"01/01/1990\",170,60,5,\"Twin Club\",9,9,9,9\r\n"
     "\"ENG\",8,\"Frank Lampard\",\"MD\",\"20/06/1978\",183,88,25,\"Chelsea\",0,4,0,0\r\n"
-    "\"ENG\",10,\"Michael Owen\",\"FW\",\"14/12/1979\",173,70,60,\"Liverpool\",1,4,0,0\r\n";
+    "\"ENG\",10,\"Michael Owen\",\"FW\",\"14/12/1979\",173,70,60,\"Liverpool\",1,4,0,0\r\n"
+    // Windows-1252: 0x8a is "Š", 0x9a "š", 0xe1 "á".
+    "\"CZE\",14,\"\x8atep\xe1n Vachou\x9a"
+    "ek\",\"MD\",\"26/07/1979\",\"\",\"\",\"\","
+    "\"Marseille\",0,1,0,0\r\n"
+    "\"BUL\",20,\"Zoran Jankovic\",\"FW\",\"08/02/1974\",\"\",\"\",\"\",\"Litex "
+    "Lovech\",0,2,0,0\r\n"
+    "\"CRO\",14,\"Tomo \x8aokota\",\"FW\",\"08/04/1977\",\"\",\"\",\"\",\"Benfica\",0,3,0,0\r\n"
+    // 0xf8 is "ø".
+    "\"DEN\",1,\"Thomas S\xf8rensen\",\"GK\",\"12/06/1976\",\"\",\"\",\"\",\"Aston Villa\",0,4,0,"
+    "0\r\n";
 
-const QStringList kSorted = {"aaron Outsider", "Angelos Charisteas", "Frank Lampard", "Luis Figo",
-                             "Michael Owen",   "Nikos Dabizas",      "Nikos Dabizas", "Rui Costa"};
+const QStringList kSorted = {"aaron Outsider",
+                             "Angelos Charisteas",
+                             "Frank Lampard",
+                             "Luis Figo",
+                             "Michael Owen",
+                             "Nikos Dabizas",
+                             "Nikos Dabizas",
+                             "Rui Costa",
+                             QStringLiteral("\u0160tep\u00e1n Vachou\u0161ek"),
+                             QStringLiteral("Thomas S\u00f8rensen"),
+                             QStringLiteral("Tomo \u0160okota"),
+                             "Zoran Jankovic"};
 
 QString text(const QWidget &window, const char *name)
 {
@@ -97,8 +120,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void window();
-    void searchIgnoresCase_data();
-    void searchIgnoresCase();
+    void accentedCapitalsShowWhole();
+    void searchIgnoresCaseAndAccents_data();
+    void searchIgnoresCaseAndAccents();
     void searchAfterFilterCoversAllTeams();
     void teamFilter_data();
     void teamFilter();
@@ -108,6 +132,7 @@ private Q_SLOTS:
     void unknownTeamShowsItsCodeAndFlag();
     void randomPickReachesEveryEntry();
     void statisticsBoxesTakeNoFocusOrInput();
+    void tabbingIntoTheListPicksNoOne();
     void missingRosterLeavesInitialTexts();
     void changedRosterShowsAtNextKeystroke();
     void secondSelectionFadesFromThePhotoBefore();
@@ -169,7 +194,26 @@ void tst_PlayersDatabaseWindow::window()
     QCOMPARE(text(*window, "clubCaption"), QStringLiteral("Actual Club "));
 }
 
-void tst_PlayersDatabaseWindow::searchIgnoresCase_data()
+// Catches list rows as low as the font's line, which cut the caron off "Štepán" and "Šokota".
+void tst_PlayersDatabaseWindow::accentedCapitalsShowWhole()
+{
+    const auto window = open();
+    auto *list = window->findChild<QListView *>(QStringLiteral("players"));
+    for (const char *typed : {"Vach", "Tomo"}) {
+        auto *search = window->findChild<QLineEdit *>(QStringLiteral("search"));
+        search->clear();
+        QTest::keyClicks(search, QString::fromLatin1(typed));
+        const QString name = listed(*window).value(0);
+        QCOMPARE(listed(*window).size(), 1);
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRgb background = shot.pixel(row.right() - 1, row.center().y());
+        QCOMPARE(InkExtent::rowsCovered(shot, row, background),
+                 InkExtent::rowsOf(name, list->font()));
+    }
+}
+
+void tst_PlayersDatabaseWindow::searchIgnoresCaseAndAccents_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected");
@@ -179,10 +223,19 @@ void tst_PlayersDatabaseWindow::searchIgnoresCase_data()
     QTest::newRow("mixed") << "oS" << os;
     QTest::newRow("lower-case name, upper-case text") << "AARON" << QStringList{"aaron Outsider"};
     QTest::newRow("no match") << "qq" << QStringList{};
+    // Catches a search that needs the accents typed, or takes the spaces around a word as part
+    // of the name.
+    const QStringList stepan{QStringLiteral("\u0160tep\u00e1n Vachou\u0161ek")};
+    QTest::newRow("caron and acute left out") << "stepan" << stepan;
+    QTest::newRow("caron inside the word") << "VACHOUSEK" << stepan;
+    QTest::newRow("o for o-slash")
+        << "sorensen" << QStringList{QStringLiteral("Thomas S\u00f8rensen")};
+    QTest::newRow("spaces around") << "  figo " << QStringList{"Luis Figo"};
+    QTest::newRow("only spaces") << "   " << kSorted;
 }
 
-// Catches a case-sensitive search, or one that loses the sorted order.
-void tst_PlayersDatabaseWindow::searchIgnoresCase()
+// Catches a case- or accent-sensitive search, or one that loses the sorted order.
+void tst_PlayersDatabaseWindow::searchIgnoresCaseAndAccents()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
@@ -309,8 +362,8 @@ void tst_PlayersDatabaseWindow::card()
     QCOMPARE(shown, expected);
 }
 
-// Catches an unknown code turned into no flag path at all, or a missing flag that blanks the
-// one before.
+// Catches an unknown code turned into no flag path at all, or a missing flag that keeps the
+// flag of the player before.
 void tst_PlayersDatabaseWindow::unknownTeamShowsItsCodeAndFlag()
 {
     const auto window = open();
@@ -320,7 +373,7 @@ void tst_PlayersDatabaseWindow::unknownTeamShowsItsCodeAndFlag()
     QVERIFY(!portugal.isNull());
     clickRow(*window, 0); // XYZ, whose flag is missing
     QCOMPARE(text(*window, "country"), QStringLiteral("XYZ"));
-    QCOMPARE(flag->pixmap().toImage(), portugal);
+    QVERIFY(flag->pixmap().isNull());
 
     QVERIFY(QFile::copy(kContent + "/banderas/Greece.gif", path("banderas/XYZ.gif")));
     clickRow(*window, 3);
@@ -367,6 +420,25 @@ void tst_PlayersDatabaseWindow::statisticsBoxesTakeNoFocusOrInput()
 }
 
 // Catches a missing file that breaks the window or puts made-up values on the card.
+// Catches the list's focus taken for a pick: tabbing into it made its first entry current and
+// changed the card, though the user picked no one.
+void tst_PlayersDatabaseWindow::tabbingIntoTheListPicksNoOne()
+{
+    const auto window = open(7);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString shown = text(*window, "name");
+    QVERIFY(shown != kSorted.first());
+    auto *teams = window->findChild<QComboBox *>(QStringLiteral("teams"));
+    auto *list = window->findChild<QListView *>(QStringLiteral("players"));
+    teams->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(text(*window, "name"), shown);
+    // An arrow key is a pick.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(text(*window, "name"), kSorted.at(1));
+}
+
 void tst_PlayersDatabaseWindow::missingRosterLeavesInitialTexts()
 {
     QVERIFY(QFile::remove(path("data/roosters.txt")));
@@ -397,7 +469,7 @@ void tst_PlayersDatabaseWindow::changedRosterShowsAtNextKeystroke()
 }
 
 // Catches a second selection that fades on from the half-blended frame (or jumps to the new
-// photo), and a player without a photo who blanks the frame.
+// photo), and a player without a photo who keeps the photo of the player before.
 void tst_PlayersDatabaseWindow::secondSelectionFadesFromThePhotoBefore()
 {
     const auto photo = [&](const char *file, QColor colour) {
@@ -425,13 +497,14 @@ void tst_PlayersDatabaseWindow::secondSelectionFadesFromThePhotoBefore()
     QVERIFY(qRed(shown()) < qRed(red) && qBlue(shown()) > qBlue(red));
     QVERIFY(qRed(shown()) > 200);
 
-    // Mid-fade, Rui Costa has no photo: the frame jumps to Charisteas in full and stays there.
+    // Mid-fade, Rui Costa has no photo: the frame jumps to Charisteas in full and fades to an
+    // empty frame.
     clickRow(*window, 7);
     QCOMPARE(text(*window, "name"), QStringLiteral("Rui Costa"));
     QCOMPARE(shown(), blue);
     QCOMPARE(fade->counter(), 0);
     clock.advance(240 * 20);
-    QCOMPARE(shown(), blue);
+    QCOMPARE(shown(), qRgb(255, 255, 255));
     QVERIFY(!fade->isFading());
 }
 

@@ -123,7 +123,8 @@ void tst_ReferenceWindows::refereeTextOpensOnAnEmptyLine()
 }
 
 // Catches a fade at another pace, a second pick that wipes the frame instead of starting from
-// the first referee's photo in full, and a fade that never reaches the second photo.
+// the first referee's photo in full, a fade that never reaches the second photo, and a referee
+// without a photo who keeps the one before.
 void tst_ReferenceWindows::secondRefereeFadesFromTheFirst()
 {
     ManualAnimationClock clock;
@@ -151,6 +152,12 @@ void tst_ReferenceWindows::secondRefereeFadesFromTheFirst()
     QVERIFY(!photo->isFading());
     seen = photo->frame().pixelColor(middle);
     QVERIFY2(seen.blue() > 200 && seen.red() < 40, qPrintable(seen.name()));
+
+    // A referee without a photo: an empty frame, not the photo before with its name.
+    const QString third = Catalogue::referees().at(2);
+    pickFromList(window.selector(), third);
+    clock.advance(20 * PhotoCrossFade::kSteps + 20);
+    QCOMPARE(photo->frame().pixelColor(middle), QColor(Qt::white));
 }
 
 void tst_ReferenceWindows::refereeNameLeavingItsFolderOpensNothing_data()
@@ -171,15 +178,15 @@ void tst_ReferenceWindows::refereeNameLeavingItsFolderOpensNothing()
     if (name.isEmpty())
         name = m_folder->filePath(QStringLiteral("referees/") + first);
     write(QStringLiteral("texto.txt"), "outside\r\n");
-    write(QStringLiteral("photo.jpg"), QByteArray());
+    QVERIFY(solid(QSize(153, 204), Qt::green).save(m_folder->filePath("photo.jpg"), "JPG"));
     ManualAnimationClock clock;
     RefereesWindow window{QImage()};
     clock.advance(20 * PhotoCrossFade::kSteps);
-    const QImage before = window.photo()->frame();
     window.pickReferee(name);
     QCOMPARE(window.refereeText(), QString());
     clock.advance(20 * PhotoCrossFade::kSteps);
-    QCOMPARE(window.photo()->frame(), before);
+    // Nothing was read: the frame is empty, neither the planted photo nor the one before.
+    QCOMPARE(window.photo()->frame().pixelColor(76, 102), QColor(Qt::white));
 }
 
 void tst_ReferenceWindows::historyShowsStoryAndResults_data()

@@ -93,6 +93,11 @@ void tst_RosterFile::parse_data()
     QTest::newRow("lower-case code is another team")
         << record("gre", "9", "Charisteas") << 1 << "" << true;
     QTest::newRow("empty") << QByteArray() << 0 << "" << true;
+    // Catches the reader dropping a last record whose last field is empty: the player stays,
+    // only his sendings-off are unknown.
+    QTest::newRow("last record ends in an empty field")
+        << record("POR", "7", "Luis Figo") + record("GRE", "9", "Charisteas", "") << 2
+        << "Charisteas" << false;
 }
 
 // Catches a damaged record taking the readable players with it, or a crash on odd input.
@@ -102,7 +107,15 @@ void tst_RosterFile::parse()
     QFETCH(int, players);
     QFETCH(QString, found);
     QFETCH(bool, clean);
-    const Roster roster = Roster::parse(QString::fromLatin1(bytes));
+    // Read from a file on disk, as every window reads it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("roosters.txt"));
+    QVERIFY(write(path, bytes));
+    RosterFile file(path);
+    const std::shared_ptr<const Roster> read = file.read();
+    QVERIFY(read);
+    const Roster &roster = *read;
     QCOMPARE(roster.players().size(), players);
     const Player *player = roster.find(u"GRE", 9);
     QCOMPARE(player ? player->name : QString(), found);

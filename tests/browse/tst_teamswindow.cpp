@@ -3,6 +3,7 @@
 // reads and shows, the squads in roster order, the card's values and units, and a card that
 // keeps its player while the teams window goes on.
 #include "Clips.h"
+#include "InkExtent.h"
 #include "ManualAnimationClock.h"
 #include "browse/PlayerCardWindow.h"
 #include "browse/RosterFile.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,7 +43,9 @@ const QByteArray kRoster = "\"BUL\",10,\"Martin Petrov\",\"MD\",\"15/01/1979\",1
                            "\"BUL\",7,\"Milen Petkov\",\"MD\",\"12/01/1974\",175,70,30,"
                            "\"AEK Athens\",0,2,2,1\r\n"
                            "\"FRA\",3,\"Bixente Lizarazu\",\"DF\",\"09/12/1969\",169,65,\"\","
-                           "\"Bayern Munich\",0,4,0,0\r\n";
+                           "\"Bayern Munich\",0,4,0,0\r\n"
+                           "\"CRO\",3,\"Josip \x8aimunic\",\"DF\",\"18/02/1978\",195,87,24,"
+                           "\"Hertha BSC\",0,3,0,0\r\n";
 
 QImage solid(QColor colour)
 {
@@ -104,9 +108,12 @@ private Q_SLOTS:
     void typingInTheSelectorPicksNothing();
     void pickAfterRostersReturnsToInfo();
     void squadInFileOrder();
+    void accentedCapitalsShowWhole();
     void cardValues_data();
     void cardValues();
     void cardSelectorListsTheSquad();
+    void cardSelectorStartsAtThePlayerShown();
+    void cardTitleShowsAccentsWhole();
     void openCardKeepsItsPlayer();
     void cardPhotoFades();
 
@@ -280,6 +287,21 @@ void tst_TeamsWindow::squadInFileOrder()
     QCOMPARE(entries(window->squadList()), QStringList(QStringLiteral("4.Ilian Stoyanov")));
 }
 
+// Catches squad rows as low as the font's line, which cut the caron off "Šimunic".
+void tst_TeamsWindow::accentedCapitalsShowWhole()
+{
+    const auto window = openTeams();
+    pickFromList(window->teamSelector(), QStringLiteral("Croatia"));
+    QTest::mouseClick(window->viewButton(View::Rosters), Qt::LeftButton);
+    QListWidget *squad = window->squadList();
+    QCOMPARE(entries(squad), QStringList(QStringLiteral("3.Josip \u0160imunic")));
+    const QRect row = squad->visualItemRect(squad->item(0));
+    const QImage shot = squad->viewport()->grab().toImage();
+    const QRgb background = shot.pixel(row.right() - 1, row.center().y());
+    QCOMPARE(InkExtent::rowsCovered(shot, row, background),
+             InkExtent::rowsOf(squad->item(0)->text(), squad->font()));
+}
+
 void tst_TeamsWindow::cardValues_data()
 {
     QTest::addColumn<QString>("team");
@@ -328,6 +350,37 @@ void tst_TeamsWindow::cardValues()
 }
 
 // Catches a selector listing every player, a sorted one, or one without the entry shown.
+// Catches a selector that starts on its first entry whatever player is shown, so that Down
+// goes to the second entry rather than the next player.
+void tst_TeamsWindow::cardSelectorStartsAtThePlayerShown()
+{
+    const auto card = openCard(QStringLiteral("Bulgaria"), QStringLiteral("1.Zdravko Zdravkov"));
+    QComboBox *selector = card->playerSelector();
+    QCOMPARE(selector->currentIndex(), 1);
+    QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("Litex Lovech"));
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_Down);
+    QCOMPARE(card->cardTitle(), QStringLiteral("7.Milen Petkov"));
+    QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("AEK Athens"));
+    QTest::keyClick(selector, Qt::Key_Up);
+    QCOMPARE(card->cardTitle(), QStringLiteral("1.Zdravko Zdravkov"));
+}
+
+// Catches a card title that cuts the caron off "Šimunic": the label began at the font's line.
+void tst_TeamsWindow::cardTitleShowsAccentsWhole()
+{
+    const QString entry = QStringLiteral("3.Josip \u0160imunic");
+    const auto card = openCard(QStringLiteral("Croatia"), entry);
+    auto *title = card->findChild<QLabel *>(QStringLiteral("cardTitle"));
+    QCOMPARE(title->text(), entry);
+    // The label alone, its white text on black, without the window's picture behind it.
+    QImage plain(title->size(), QImage::Format_RGB32);
+    plain.fill(Qt::black);
+    title->render(&plain, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(InkExtent::rowsCovered(plain, plain.rect(), qRgb(0, 0, 0)),
+             InkExtent::rowsOf(entry, title->font()));
+}
+
 void tst_TeamsWindow::cardSelectorListsTheSquad()
 {
     const auto card = openCard(QStringLiteral("Bulgaria"), QStringLiteral("7.Milen Petkov"));
@@ -335,6 +388,7 @@ void tst_TeamsWindow::cardSelectorListsTheSquad()
              QStringList({QStringLiteral("10.Martin Petrov"), QStringLiteral("1.Zdravko Zdravkov"),
                           QStringLiteral("7.Milen Petkov")}));
     QCOMPARE(card->playerSelector()->currentText(), QStringLiteral("7.Milen Petkov"));
+    QCOMPARE(card->playerSelector()->currentIndex(), 2);
     pickFromList(card->playerSelector(), QStringLiteral("10.Martin Petrov"));
     QCOMPARE(card->cardTitle(), QStringLiteral("10.Martin Petrov"));
     QCOMPARE(card->value(QStringLiteral("club")), QStringLiteral("Wolfsburg"));
@@ -377,7 +431,7 @@ void tst_TeamsWindow::openCardKeepsItsPlayer()
 }
 
 // Catches a photo that snaps in rather than fading over white, a pick of the entry shown that
-// leaves the fade where it was, and a missing photo that blanks the frame.
+// leaves the fade where it was, and a missing photo that keeps the photo of the player before.
 void tst_TeamsWindow::cardPhotoFades()
 {
     ManualAnimationClock clock;
@@ -397,11 +451,12 @@ void tst_TeamsWindow::cardPhotoFades()
     QCOMPARE(photo->counter(), 0);
     QCOMPARE(photo->frame().pixelColor(5, 5), red);
 
-    // No photo for this player: the frame fades back to the one shown.
+    // No photo for this player: the frame fades from the one shown to an empty frame.
     pickFromList(card->playerSelector(), QStringLiteral("3.Bixente Lizarazu"));
+    QCOMPARE(photo->frame().pixelColor(5, 5), red);
     clock.advance(10 * PhotoCrossFade::kSteps + 10);
     QCOMPARE(card->value(QStringLiteral("position")), QStringLiteral("Defender"));
-    QCOMPARE(photo->frame().pixelColor(5, 5), red);
+    QCOMPARE(photo->frame().pixelColor(5, 5), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_TeamsWindow)

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void todayPicture_data();
     void todayPicture();
     void failedSearchNamesTheFile();
+    void unreadResultsAreToldAndTheDayShown();
     void anotherDayReplacesTheOpenWindow();
     void closeImageEmptiesTheSlots();
 
@@ -140,33 +141,36 @@ void tst_TodayMatchesWindow::clickedDayShowsItsMatches_data()
     QTest::addColumn<QStringList>("row1");         // stage, home, time, away
     QTest::addColumn<QStringList>("row2");
     QTest::addColumn<bool>("row2Bordered");
+    QTest::addColumn<QString>("time3");
 
     const QStringList none{"", "", "", ""};
-    QTest::newRow("two matches") << QDate(2004, 6, 12) << "0" << QByteArray()
-                                 << QStringList{"Group Stage", "Spain", "19:45", "Russia"}
-                                 << QStringList{"Group Stage", "Portugal", "17:00", "Greece"}
-                                 << true;
+    QTest::newRow("two matches, in kick-off order")
+        << QDate(2004, 6, 12) << "0" << QByteArray()
+        << QStringList{"Group Stage", "Portugal", "17:00", "Greece"}
+        << QStringList{"Group Stage", "Spain", "19:45", "Russia"} << true << "";
     QTest::newRow("8 hours behind")
         << QDate(2004, 6, 12) << "-8" << QByteArray()
-        << QStringList{"Group Stage", "Spain", "11:45", "Russia"}
-        << QStringList{"Group Stage", "Portugal", "09:00", "Greece"} << true;
-    // Catches a time pushed past 23:59 or shown with the day change.
+        << QStringList{"Group Stage", "Portugal", "09:00", "Greece"}
+        << QStringList{"Group Stage", "Spain", "11:45", "Russia"} << true << "";
+    // Catches the day taken on the tournament's clock: 8 hours ahead, 12/06's matches are
+    // played on the 13th, past midnight.
     QTest::newRow("8 hours ahead, past midnight")
-        << QDate(2004, 6, 12) << "8" << QByteArray()
-        << QStringList{"Group Stage", "Spain", "03:45", "Russia"}
-        << QStringList{"Group Stage", "Portugal", "01:00", "Greece"} << true;
-    // Catches a negative time: 01:00 - 8 is 17:00 of the day before.
+        << QDate(2004, 6, 13) << "8" << QByteArray()
+        << QStringList{"Group Stage", "Portugal", "01:00", "Greece"}
+        << QStringList{"Group Stage", "Spain", "03:45", "Russia"} << true << "";
+    // Catches a negative time: 01:00 - 8 is 17:00 of the day before, where the quarter-final
+    // then belongs, after that day's two group matches.
     QTest::newRow("8 hours behind, before midnight")
-        << QDate(2004, 6, 24) << "-8"
+        << QDate(2004, 6, 23) << "-8"
         << QByteArray(
                R"("Luz","24/06 01:00","Alvalade","25/06 19:45","Faro-Loule","26/06 19:45","Dragao","27/06 19:45")")
-        << QStringList{"Quarter Finals", "Winner Group A", "17:00", "Runner Up Group B"} << none
-        << false;
+        << QStringList{"Group Stage", "Germany", "11:45", "Czech Republic"}
+        << QStringList{"Group Stage", "Netherlands", "11:45", "Latvia"} << true << "17:00";
     // Catches an empty bordered box left in the second row.
     QTest::newRow("one match") << QDate(2004, 6, 24) << "0" << QByteArray()
                                << QStringList{"Quarter Finals", "Winner Group A", "19:45",
                                               "Runner Up Group B"}
-                               << none << false;
+                               << none << false << "";
 }
 
 void tst_TodayMatchesWindow::clickedDayShowsItsMatches()
@@ -177,6 +181,7 @@ void tst_TodayMatchesWindow::clickedDayShowsItsMatches()
     QFETCH(QStringList, row1);
     QFETCH(QStringList, row2);
     QFETCH(bool, row2Bordered);
+    QFETCH(QString, time3);
 
     QVERIFY(AppSettings().save(Setting::TimeShift, timeShift));
     if (!quarterFinals.isEmpty())
@@ -195,7 +200,7 @@ void tst_TodayMatchesWindow::clickedDayShowsItsMatches()
                                 text("away" + n)};
         QCOMPARE(shown, r == 0 ? row1 : row2);
     }
-    QCOMPARE(window()->timeText(3), QString());
+    QCOMPARE(window()->timeText(3), time3);
     QCOMPARE(window()->timeText(4), QString());
     const auto *time2 = window()->findChild<QLabel *>(QStringLiteral("time2"));
     QCOMPARE(time2->frameShape() == QFrame::Box, row2Bordered);
@@ -204,27 +209,51 @@ void tst_TodayMatchesWindow::clickedDayShowsItsMatches()
 
 void tst_TodayMatchesWindow::todayPicture_data()
 {
-    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("zone"); // the zone picked in "Set Local Time"
+    QTest::addColumn<QString>("timeShift");
     QTest::addColumn<QString>("title"); // empty: no window
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("match day") << QDate(2004, 6, 13) << "Matches on 13/06"
+    QTest::newRow("match day") << QDateTime(QDate(2004, 6, 13), QTime(10, 30)) << ""
+                               << "0"
+                               << "Matches on 13/06"
                                << "";
     // Catches the calendar's date used instead of the computer's.
-    QTest::newRow("1 May") << QDate(2004, 5, 1) << ""
+    QTest::newRow("1 May") << QDateTime(QDate(2004, 5, 1), QTime(10, 30)) << ""
+                           << "0"
+                           << ""
                            << "No matches on 01/05";
-    QTest::newRow("outside the tournament") << QDate(2025, 1, 9) << ""
+    QTest::newRow("outside the tournament") << QDateTime(QDate(2025, 1, 9), QTime(10, 30)) << ""
+                                            << "0"
+                                            << ""
                                             << "No matches on 09/01";
+    // Catches today taken on the computer's clock rather than in the zone the user picked.
+    QTest::newRow("Tokyo, already the 13th there")
+        << QDateTime(QDate(2004, 6, 12), QTime(18, 30), Qt::UTC) << "Asia/Tokyo"
+        << "8"
+        << "Matches on 13/06"
+        << "";
+    QTest::newRow("New York, still the 12th there")
+        << QDateTime(QDate(2004, 6, 13), QTime(2, 0), Qt::UTC) << "America/New_York"
+        << "-5"
+        << "Matches on 12/06"
+        << "";
 }
 
 void tst_TodayMatchesWindow::todayPicture()
 {
-    QFETCH(QDate, today);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, zone);
+    QFETCH(QString, timeShift);
     QFETCH(QString, title);
     QFETCH(QString, message);
 
+    QVERIFY(AppSettings().save(Setting::TimeShift, timeShift));
+    if (!zone.isEmpty())
+        QVERIFY(AppSettings().save(Setting::TimeZone, zone));
     makeMainWindow();
-    m_now = QDateTime(today, QTime(10, 30));
+    m_now = now;
     auto *picture = m_main->findChild<PictureButton *>(QStringLiteral("menu:Today Matches"));
     QVERIFY(picture);
     QTest::mouseClick(picture, Qt::LeftButton);
@@ -238,6 +267,8 @@ void tst_TodayMatchesWindow::todayPicture()
         QVERIFY(m_messages.isEmpty());
         QVERIFY(window());
         QCOMPARE(window()->title(), title);
+        // The day's own matches, not those of the computer's date.
+        QCOMPARE(m_handOver.todayMatches.Partido1, QStringLiteral("Group Stage"));
     }
 }
 
@@ -254,6 +285,21 @@ void tst_TodayMatchesWindow::failedSearchNamesTheFile()
     QVERIFY2(m_messages.first().text.contains(QStringLiteral("semi.txt")),
              qPrintable(m_messages.first().text));
     QVERIFY(m_handOver.todayMatches.Partido1.isEmpty());
+}
+
+// Catches one missing result file failing the search of every day.
+void tst_TodayMatchesWindow::unreadResultsAreToldAndTheDayShown()
+{
+    QVERIFY(QFile::remove(m_folder->dataPath(QStringLiteral("groupc.res"))));
+    makeMainWindow();
+    clickDay(QDate(2004, 6, 26));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().kind, MessageBox::Kind::Warning);
+    QVERIFY2(m_messages.first().text.contains(QStringLiteral("groupc.res")),
+             qPrintable(m_messages.first().text));
+    QVERIFY(window());
+    QCOMPARE(text(QStringLiteral("home1")), QStringLiteral("Winner Group C"));
+    QCOMPARE(text(QStringLiteral("away1")), QStringLiteral("Runner Up Group D"));
 }
 
 // Catches an open window left on the day before: a new search shows its own day.

@@ -45,6 +45,12 @@ void tst_RecordFile::readFields_data()
         << QByteArray("\"\",\"\"\r\n") << QStringList{"", ""} << false;
     QTest::newRow("comma before line end gives an empty field")
         << QByteArray("a,\r\nb") << QStringList{"a", "", "b"} << false;
+    // Catches the last record losing its last field, and with it the whole record.
+    QTest::newRow("comma before the final line end gives a last empty field")
+        << QByteArray("\"a\",\"b\"\r\n\"c\",\r\n") << QStringList{"a", "b", "c", ""} << false;
+    QTest::newRow("comma at the very end") << QByteArray("a,") << QStringList{"a", ""} << false;
+    QTest::newRow("comma, spaces and blank lines at the end")
+        << QByteArray("a, \r\n\r\n") << QStringList{"a", ""} << false;
     QTest::newRow("blank lines are not fields")
         << QByteArray("\"a\"\r\n\r\n  \r\n\"b\"\r\n\r\n") << QStringList{"a", "b"} << false;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << false;

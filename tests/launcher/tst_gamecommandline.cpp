@@ -30,6 +30,8 @@ private Q_SLOTS:
     void argument_data();
     void argument();
     void optionsFromSettings();
+    void programName_data();
+    void programName();
 };
 
 // Portugal against Greece at Dragao at 17:00, home side, first kits, options at their defaults.
@@ -179,6 +181,28 @@ void tst_GameCommandLine::optionsFromSettings()
                             "HOME_TEAM=105035 AWAY_TEAM=1344 STADIUM_MODEL=374 "
                             "RESOLUTION=1024x768x32 RENDER_QUALITY=2 OPTIONS/HALF_LENGTH=45 "
                             "OPTIONS/CAMERA=7 OPTIONS/DIFFICULTY_LEVEL=3 HOME_KIT=1 AWAY_KIT=-1"));
+}
+
+void tst_GameCommandLine::programName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("game");
+    QTest::newRow("as named") << "Euro2004.exe" << true;
+    QTest::newRow("capitals") << "EURO2004.EXE" << true;
+    QTest::newRow("Windows path") << "C:\\Games\\euro2004.Exe" << true;
+    QTest::newRow("Linux path") << "/games/EA SPORTS/Euro2004.exe" << true;
+    QTest::newRow("name ending the same") << "Patched-Euro2004.exe" << false;
+    QTest::newRow("longer name") << "Euro2004.exe.bak" << false;
+    QTest::newRow("folder of that name") << "C:\\Euro2004.exe\\setup.exe" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Catches two rules for one file: the start found EURO2004.EXE, F12 matched only Euro2004.exe.
+void tst_GameCommandLine::programName()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, game);
+    QCOMPARE(GameCommandLine::isProgramName(path), game);
 }
 
 QTEST_GUILESS_MAIN(tst_GameCommandLine)

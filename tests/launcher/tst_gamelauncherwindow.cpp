@@ -13,6 +13,7 @@
 #include "launcher/GameProcessFinder.h"
 #include "launcher/GameSession.h"
 #include "launcher/Pidfd.h"
+#include "launcher/RunningGame.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void f12EndsGameAndGivesMusicBack_data();
     void f12EndsGameAndGivesMusicBack();
     void f12TypedAtTheXServerEndsGame();
+    void f12EndsOnlyTheGameItStarted();
+    void oneGameAtATime();
     void f12WithoutGameDoesNothing();
     void gameEndingByItselfKeepsFixture();
     void closeBoxLeavesGameRunning();
@@ -94,6 +98,9 @@ public Q_SLOTS:
 private:
     GameLauncherWindow *openLauncher();
     QStringList recorded() const;
+    // A game not started by the launcher: the game's program run from another folder, with
+    // the given WINEPREFIX.
+    bool startOtherGame(QProcess &process, const QString &prefix);
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("settings.conf")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -149,6 +156,8 @@ void tst_GameLauncherWindow::init()
 void tst_GameLauncherWindow::cleanup()
 {
     endEveryGame();
+    // The program learns of the end from its event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!RunningGame::instance().isRunning(), 5000);
     qputenv("PATH", m_path);
     MessageBox::setScript({});
 }
@@ -323,6 +332,81 @@ void tst_GameLauncherWindow::f12TypedAtTheXServerEndsGame()
     QTRY_VERIFY_WITH_TIMEOUT(launcher.isNull(), 5000);
     QCOMPARE(m_handOver.gameLauncher.WCEQUIPO1, QString());
     QTRY_VERIFY_WITH_TIMEOUT(!gameRunning(), 5000);
+}
+
+bool tst_GameLauncherWindow::startOtherGame(QProcess &process, const QString &prefix)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("elsewhere"));
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString game = folder + QStringLiteral("/Euro2004.exe");
+    if (!QFile::exists(game) && !QFile::copy(QStringLiteral("/bin/sleep"), game))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    process.setProcessEnvironment(environment);
+    process.start(game, {QStringLiteral("600")});
+    return process.waitForStarted();
+}
+
+// Catches F12 ending the newest Euro2004.exe of the user's anywhere: one of another Wine
+// prefix started after ours, or one of our prefix that ran before our start.
+void tst_GameLauncherWindow::f12EndsOnlyTheGameItStarted()
+{
+    QProcess before;
+    QVERIFY(startOtherGame(before, m_prefix));
+    QPointer<GameLauncherWindow> launcher = openLauncher();
+    QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded().size() >= 3, 5000);
+    QVERIFY(launcher->session());
+    const pid_t ours = launcher->session()->processId();
+    QTRY_VERIFY_WITH_TIMEOUT(GameProcessFinder().newestGame() == ours, 5000);
+    QProcess otherPrefix;
+    QVERIFY(startOtherGame(otherPrefix, m_dir->filePath(QStringLiteral("other-prefix"))));
+    QTRY_VERIFY(GameProcessFinder().newestGame() == pid_t(otherPrefix.processId()));
+
+    launcher->f12Watch()->simulatePress();
+    QTRY_VERIFY(launcher.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(ours, 0) != 0, 5000);
+    QCOMPARE(before.state(), QProcess::Running);
+    QCOMPARE(otherPrefix.state(), QProcess::Running);
+}
+
+// Catches a second press while Wine brings the game up starting a second game, and a new
+// launcher (another fixture) starting one beside it.
+void tst_GameLauncherWindow::oneGameAtATime()
+{
+    QPointer<GameLauncherWindow> first = openLauncher();
+    PictureButton *start = first->startButton();
+    QVERIFY(start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(first->session());
+    const pid_t game = first->session()->processId();
+    QVERIFY(!start->isEnabled());
+    QVERIFY2(start->toolTip().contains(u"already running"), qPrintable(start->toolTip()));
+    QCOMPARE(start->accessibleDescription(), start->toolTip());
+    start->press(); // as a screen reader's press action would
+    first->startGame();
+    QCOMPARE(first->session()->processId(), game);
+    QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);
+
+    // The launcher is replaced for the next fixture; the game's run is the program's.
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    m_handOver.gameLauncher.WCEQUIPO1 = QStringLiteral("Spain");
+    std::unique_ptr<GameLauncherWindow> second(openLauncher());
+    QVERIFY(!second->startButton()->isEnabled());
+    second->startGame();
+    QVERIFY(!second->session());
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(GameProcessFinder().newestGame().value_or(0), game);
+
+    // Once that game has ended, a new one may start.
+    endEveryGame();
+    QTRY_VERIFY_WITH_TIMEOUT(second->startButton()->isEnabled(), 5000);
+    QCOMPARE(second->startButton()->toolTip(), QStringLiteral("Start the match"));
+    QVERIFY(second->startButton()->accessibleDescription().isEmpty());
 }
 
 void tst_GameLauncherWindow::f12WithoutGameDoesNothing()

@@ -22,7 +22,10 @@ struct FakeProcess
     quint64 startTime;
     char state = 'S';
     QString statName = {}; // the name in the stat line, when it differs from comm
+    QByteArray winePrefix = "/home/fan/.wine"; // none when null
 };
+
+const QString kOurPrefix = QStringLiteral("/home/fan/.wine");
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -52,7 +55,13 @@ bool writeProcess(const QString &root, const FakeProcess &p)
     const QString name = p.statName.isEmpty() ? p.comm : p.statName;
     const QByteArray stat =
         QByteArray::number(p.pid) + " (" + name.toLocal8Bit() + ") " + fields.join(' ') + '\n';
-    return writeFile(folder + QStringLiteral("/cmdline"), cmdline) &&
+    QByteArrayList variables{"HOME=/home/fan"};
+    if (!p.winePrefix.isNull())
+        variables << "WINEPREFIX=" + p.winePrefix;
+    variables << "LANG=C.UTF-8";
+    const QByteArray environ = variables.join('\0') + '\0';
+    return writeFile(folder + QStringLiteral("/environ"), environ) &&
+           writeFile(folder + QStringLiteral("/cmdline"), cmdline) &&
            writeFile(folder + QStringLiteral("/comm"), p.comm.toLocal8Bit() + '\n') &&
            writeFile(folder + QStringLiteral("/status"), status) &&
            writeFile(folder + QStringLiteral("/stat"), stat);
@@ -72,6 +81,9 @@ class tst_GameProcessFinder : public QObject
 private Q_SLOTS:
     void fixtureTree_data();
     void fixtureTree();
+    void onlyTheGameOfOurStart_data();
+    void onlyTheGameOfOurStart();
+    void realProcess_data();
     void realProcess();
     void forcedWhenTermIsIgnored();
 };
@@ -97,19 +109,23 @@ void tst_GameProcessFinder::fixtureTree_data()
         << 100;
     QTest::newRow("only another user's game")
         << QList<FakeProcess>{{200, kSomeoneElse, {kWinePath}, kGame, 900}, shell} << 0;
-    QTest::newRow("truncated comm, full cmdline")
+    // Catches a name compared by its end: another program is not the game.
+    QTest::newRow("another program whose name ends the same")
         << QList<FakeProcess>{{120,
                                kMe,
                                {"C:\\Games\\Patched-Euro2004.exe", "-"},
                                "Patched-Euro200",
                                700}}
-        << 120;
+        << 0;
+    QTest::newRow("Linux path in the command line")
+        << QList<FakeProcess>{{125, kMe, {"/games/euro/Euro2004.exe", "60"}, "sleep", 700}} << 125;
     QTest::newRow("comm alone, empty cmdline")
         << QList<FakeProcess>{{130, kMe, {}, kGame, 700}} << 130;
     QTest::newRow("wine's starter names the game later")
         << QList<FakeProcess>{{140, kMe, {"wine", kWinePath}, "wine", 700}} << 0;
+    // Catches F12 missing a game whose file is named in capitals, which the start finds.
     QTest::newRow("other letter case")
-        << QList<FakeProcess>{{150, kMe, {"C:\\GAMES\\EURO2004.EXE"}, "EURO2004.EXE", 700}} << 0;
+        << QList<FakeProcess>{{150, kMe, {"C:\\GAMES\\EURO2004.EXE"}, "EURO2004.EXE", 700}} << 150;
     QTest::newRow("ended game not reaped yet")
         << QList<FakeProcess>{{160, kMe, {}, kGame, 900, 'Z'}, {170, kMe, {kWinePath}, kGame, 500}}
         << 170;
@@ -136,11 +152,62 @@ void tst_GameProcessFinder::fixtureTree()
     QCOMPARE(found.value_or(0), expected);
 }
 
+void tst_GameProcessFinder::onlyTheGameOfOurStart_data()
+{
+    QTest::addColumn<QList<FakeProcess>>("processes");
+    QTest::addColumn<int>("expected"); // 0: none
+
+    // Our game started at tick 600, from our prefix.
+    const FakeProcess ours{100, kMe, {kWinePath}, kGame, 650};
+    FakeProcess otherPrefix{200, kMe, {kWinePath}, kGame, 900};
+    otherPrefix.winePrefix = "/home/fan/.wine-other";
+    FakeProcess noPrefix{210, kMe, {kWinePath}, kGame, 900};
+    noPrefix.winePrefix = QByteArray();
+    const FakeProcess before{220, kMe, {kWinePath}, kGame, 599};
+    FakeProcess sameFolder{230, kMe, {kWinePath}, kGame, 700};
+    sameFolder.winePrefix = "/home/fan/./.wine/";
+    FakeProcess otherCase{240, kMe, {kWinePath}, kGame, 900};
+    otherCase.winePrefix = "/home/fan/.WINE";
+
+    // Catches F12 ending the newest game anywhere: another prefix's, another display's.
+    QTest::newRow("a newer game of another prefix") << QList<FakeProcess>{ours, otherPrefix} << 100;
+    QTest::newRow("a newer game without a prefix") << QList<FakeProcess>{ours, noPrefix} << 100;
+    QTest::newRow("a prefix differing in letter case")
+        << QList<FakeProcess>{ours, otherCase} << 100;
+    QTest::newRow("only another prefix's game") << QList<FakeProcess>{otherPrefix} << 0;
+    // Catches a game of our prefix that was already running before our start.
+    QTest::newRow("ours started before our start") << QList<FakeProcess>{before} << 0;
+    QTest::newRow("started on our start's tick")
+        << QList<FakeProcess>{{250, kMe, {kWinePath}, kGame, 600}} << 250;
+    QTest::newRow("the prefix written another way") << QList<FakeProcess>{ours, sameFolder} << 230;
+}
+
+void tst_GameProcessFinder::onlyTheGameOfOurStart()
+{
+    QFETCH(QList<FakeProcess>, processes);
+    QFETCH(int, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const FakeProcess &process : processes)
+        QVERIFY(writeProcess(root.path(), process));
+    const std::optional<pid_t> found =
+        GameProcessFinder(root.path(), kMe).newestGame(GameOrigin{kOurPrefix, 600});
+    QCOMPARE(found.value_or(0), expected);
+}
+
+void tst_GameProcessFinder::realProcess_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("as the game names it") << kGame;
+    QTest::newRow("in capitals") << QStringLiteral("EURO2004.EXE");
+}
+
 void tst_GameProcessFinder::realProcess()
 {
+    QFETCH(QString, fileName);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString game = dir.filePath(kGame);
+    const QString game = dir.filePath(fileName);
     QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), game));
 
     QProcess process;

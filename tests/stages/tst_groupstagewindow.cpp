@@ -137,6 +137,7 @@ private Q_SLOTS:
     void publishesEveryGroupOnCreation();
     void kickoffsShifted_data();
     void kickoffsShifted();
+    void kickoffsFollowAShiftChangedWhileHidden();
     void lastScoreLocksTheStage();
     void unlock_data();
     void unlock();
@@ -436,6 +437,22 @@ void tst_GroupStageWindow::kickoffsShifted()
     // The second fixture is stored as 16/06 17:00.
     QCOMPARE(opened.text("kickoff2").right(5).left(2),
              QStringLiteral("%1").arg((17 + shift + 24) % 24, 2, 10, QLatin1Char('0')));
+}
+
+// Catches a schedule shown again after "Set Local Time" keeping the old kick-offs until a group
+// is picked.
+void tst_GroupStageWindow::kickoffsFollowAShiftChangedWhileHidden()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Opened opened(0);
+    // The second fixture of group A is stored as 16/06 17:00.
+    QCOMPARE(opened.text("kickoff2").right(5).left(2), QStringLiteral("17"));
+    opened.window->hide();
+    opened.handOver.timeZone.diferencia = 8;
+    opened.window->show();
+    QCOMPARE(opened.text("kickoff2").right(5).left(2), QStringLiteral("01"));
+    QCOMPARE(opened.text("kickoff2").left(2), QStringLiteral("17"));
 }
 
 // Catches the 48th field not locking, the lock not being saved, and an incomplete stage

@@ -15,12 +15,15 @@ private Q_SLOTS:
     void initTestCase();
     void oneGreenwichEntryWithinReach();
     void displayNamesStartWithOffset();
+    void orderedByOffsetThenName();
     void rulesFromTheDatabase_data();
     void rulesFromTheDatabase();
     void ruleFollowsTheZoneAllYear_data();
     void ruleFollowsTheZoneAllYear();
     void currentZoneFollowsTz_data();
     void currentZoneFollowsTz();
+    void storedPickFindsItsEntry_data();
+    void storedPickFindsItsEntry();
 
 private:
     QList<TimeZoneEntry> m_entries;
@@ -63,6 +66,22 @@ void tst_TimeZoneCatalogue::displayNamesStartWithOffset()
     QCOMPARE(TimeZoneCatalogue::offsetText(-60), QStringLiteral("(GMT+01:00)"));
     QCOMPARE(TimeZoneCatalogue::offsetText(300), QStringLiteral("(GMT-05:00)"));
     QCOMPARE(TimeZoneCatalogue::offsetText(-330), QStringLiteral("(GMT+05:30)"));
+}
+
+// Catches the list ordered by the hidden Windows key names (Colombo, Khartoum, Damascus...):
+// a reader looks for a zone by the offset he sees, then by its places.
+void tst_TimeZoneCatalogue::orderedByOffsetThenName()
+{
+    QVERIFY(m_entries.first().display.startsWith(u"(GMT-12:00)"));
+    for (int i = 1; i < m_entries.size(); ++i) {
+        const TimeZoneEntry &before = m_entries.at(i - 1);
+        const TimeZoneEntry &after = m_entries.at(i);
+        const bool ordered =
+            before.rule.bias > after.rule.bias ||
+            (before.rule.bias == after.rule.bias &&
+             QString::compare(before.display, after.display, Qt::CaseInsensitive) < 0);
+        QVERIFY2(ordered, qPrintable(before.display + QStringLiteral(" | ") + after.display));
+    }
 }
 
 void tst_TimeZoneCatalogue::rulesFromTheDatabase_data()
@@ -180,6 +199,31 @@ void tst_TimeZoneCatalogue::currentZoneFollowsTz()
         QCOMPARE(found->rule, TimeZoneRule{});
         QCOMPARE(found->display, QStringLiteral("(GMT) Coordinated Universal Time"));
     }
+}
+
+void tst_TimeZoneCatalogue::storedPickFindsItsEntry_data()
+{
+    QTest::addColumn<QByteArray>("ianaId");
+    QTest::addColumn<QString>("standardName"); // empty: no entry
+    QTest::newRow("the entry's own zone") << QByteArray("Asia/Tokyo") << "Tokyo Standard Time";
+    QTest::newRow("the tournament's") << QByteArray("Europe/Lisbon") << "GMT Standard Time";
+    QTest::newRow("another place of the entry")
+        << QByteArray("Europe/London") << "GMT Standard Time";
+    QTest::newRow("an older name") << QByteArray("Asia/Calcutta") << "India Standard Time";
+    QTest::newRow("no such zone") << QByteArray("Mars/Olympus") << "";
+    QTest::newRow("nothing stored") << QByteArray() << "";
+}
+
+// Catches a stored pick that no longer finds its entry once the database renames the zone or
+// the entry carries another place of the same clock.
+void tst_TimeZoneCatalogue::storedPickFindsItsEntry()
+{
+    QFETCH(QByteArray, ianaId);
+    QFETCH(QString, standardName);
+    const int index = TimeZoneCatalogue::indexOf(m_entries, ianaId);
+    QCOMPARE(index >= 0 ? m_entries.at(index).standardName : QString(), standardName);
+    if (index >= 0)
+        QCOMPARE(TimeZoneCatalogue::indexOf(m_entries, m_entries.at(index).ianaId), index);
 }
 
 QTEST_GUILESS_MAIN(tst_TimeZoneCatalogue)

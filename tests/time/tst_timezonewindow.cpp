@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 TransitionRecord lastSunday(int month, int hour)
@@ -43,11 +45,13 @@ TimeZoneRule rule(int bias, bool daylight)
     return r;
 }
 
-TimeZoneEntry zone(const QString &display, const QString &standardName, const TimeZoneRule &r)
+TimeZoneEntry zone(const QString &display, const QString &standardName, const TimeZoneRule &r,
+                   const QByteArray &ianaId = {})
 {
     TimeZoneEntry e;
     e.display = display;
     e.standardName = standardName;
+    e.ianaId = ianaId;
     e.rule = r;
     return e;
 }
@@ -56,11 +60,18 @@ TimeZoneEntry zone(const QString &display, const QString &standardName, const Ti
 QList<TimeZoneEntry> threeZones()
 {
     return {zone(QStringLiteral("(GMT-05:00) Eastern Time (US & Canada)"),
-                 QStringLiteral("Eastern Standard Time"), rule(300, true)),
+                 QStringLiteral("Eastern Standard Time"), rule(300, true), "America/New_York"),
             zone(QStringLiteral("(GMT) Greenwich Mean Time: Dublin, Lisbon, London"),
-                 QStringLiteral("GMT Standard Time"), rule(0, true)),
+                 QStringLiteral("GMT Standard Time"), rule(0, true), "Europe/Lisbon"),
             zone(QStringLiteral("(GMT+09:00) Osaka, Sapporo, Tokyo"),
-                 QStringLiteral("Tokyo Standard Time"), rule(-540, false))};
+                 QStringLiteral("Tokyo Standard Time"), rule(-540, false), "Asia/Tokyo")};
+}
+
+// The file's inode: the store writes a new file and renames it, so a write changes it.
+quint64 inodeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
 }
 
 TimeZoneWindow::Source fakeSource(QList<TimeZoneEntry> entries, const QString &current,
@@ -107,6 +118,8 @@ private Q_SLOTS:
     void computersZone();
     void pickingRecomputesAndSaves();
     void repickingTheShownEntrySaves();
+    void keepsTheUsersZone_data();
+    void keepsTheUsersZone();
     void emptyCatalogue();
     void missingDatabase_data();
     void missingDatabase();
@@ -116,6 +129,7 @@ private Q_SLOTS:
 
 private:
     QString stored() const;
+    QString storedZone() const;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
     QStringList m_messages;
@@ -147,6 +161,12 @@ QString tst_TimeZoneWindow::stored() const
 {
     return SettingsStore(m_file).get(QStringLiteral("CALVENTOAPP"), QStringLiteral("Options"),
                                      QStringLiteral("timedif"), QStringLiteral("absent"));
+}
+
+QString tst_TimeZoneWindow::storedZone() const
+{
+    return SettingsStore(m_file).get(QStringLiteral("CALVENTOAPP"), QStringLiteral("Options"),
+                                     QStringLiteral("TimeZone"), QStringLiteral("absent"));
 }
 
 void tst_TimeZoneWindow::opensOnGreenwichAndComputersZone_data()
@@ -319,13 +339,16 @@ void tst_TimeZoneWindow::pickingRecomputesAndSaves()
     // Up from Tokyo to Lisbon, then to New York: five hours behind Lisbon in June.
     QComboBox *user = window->list(1);
     user->setFocus();
+    QCOMPARE(storedZone(), QStringLiteral("absent")); // the computer's zone, not a pick
     QTest::keyClick(user, Qt::Key_Up);
     QCOMPARE(handOver.timeZone.diferencia, 0);
     QCOMPARE(stored(), QStringLiteral("0"));
+    QCOMPARE(storedZone(), QStringLiteral("Europe/Lisbon"));
     QTest::keyClick(user, Qt::Key_Up);
     QCOMPARE(user->currentIndex(), 0);
     QCOMPARE(handOver.timeZone.diferencia, -5);
     QCOMPARE(stored(), QStringLiteral("-5"));
+    QCOMPARE(storedZone(), QStringLiteral("America/New_York"));
 
     // The tournament's zone picked with the mouse: Tokyo's 17:00 is 04:00 in New York.
     QComboBox *tournament = window->list(0);
@@ -333,6 +356,7 @@ void tst_TimeZoneWindow::pickingRecomputesAndSaves()
     QCOMPARE(tournament->currentIndex(), 2);
     QCOMPARE(handOver.timeZone.diferencia, -13);
     QCOMPARE(stored(), QStringLiteral("-13"));
+    QCOMPARE(storedZone(), QStringLiteral("America/New_York")); // the tournament's is no user's
     window->close();
 }
 
@@ -355,6 +379,59 @@ void tst_TimeZoneWindow::repickingTheShownEntrySaves()
     QCOMPARE(window->list(1)->currentIndex(), 2);
     QCOMPARE(handOver.timeZone.diferencia, 8);
     QCOMPARE(stored(), QStringLiteral("8"));
+    window->close();
+}
+
+void tst_TimeZoneWindow::keepsTheUsersZone_data()
+{
+    QTest::addColumn<QString>("zone");  // stored Options/TimeZone; empty: none
+    QTest::addColumn<QString>("shift"); // stored timedif
+    QTest::addColumn<int>("expected");  // entry of the user's list
+    QTest::addColumn<bool>("written");  // the opening wrote the store
+    QTest::newRow("picked zone, shift as stored") << "Asia/Tokyo"
+                                                  << "8" << 2 << false;
+    QTest::newRow("picked zone, stale shift") << "Asia/Tokyo"
+                                              << "0" << 2 << true;
+    QTest::newRow("another place on the same clock") << "Pacific/Palau"
+                                                     << "8" << 2 << false;
+    QTest::newRow("spaces around the id") << " Europe/Lisbon "
+                                          << "0" << 1 << false;
+    QTest::newRow("zone the catalogue lacks") << "Mars/Olympus"
+                                              << "-5" << 0 << false;
+    QTest::newRow("no pick yet, shift as stored") << ""
+                                                  << "-5" << 0 << false;
+    QTest::newRow("no pick yet, other shift") << ""
+                                              << "3" << 0 << true;
+}
+
+// Catches the opening throwing the user's pick away for the computer's zone (a fan in New York
+// who picked Tokyo found -5 saved again), and an opening that rewrites an unchanged shift.
+void tst_TimeZoneWindow::keepsTheUsersZone()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, shift);
+    QFETCH(int, expected);
+    QFETCH(bool, written);
+    SettingsStore store(m_file);
+    const QString app = QStringLiteral("CALVENTOAPP");
+    const QString options = QStringLiteral("Options");
+    QVERIFY(store.save(app, options, QStringLiteral("timedif"), shift));
+    if (!zone.isEmpty())
+        QVERIFY(store.save(app, options, QStringLiteral("TimeZone"), zone));
+    const quint64 before = inodeOf(m_file);
+    QVERIFY(before != 0);
+
+    HandOver handOver;
+    auto *window = new TimeZoneWindow(
+        handOver, {}, fakeSource(threeZones(), QStringLiteral("Eastern Standard Time")));
+    window->show();
+    QCOMPARE(window->list(TimeZoneWindow::kUserList)->currentIndex(), expected);
+    const int shiftOf[] = {-5, 0, 8};
+    QCOMPARE(handOver.timeZone.diferencia, shiftOf[expected]);
+    QCOMPARE(stored(), QString::number(shiftOf[expected]));
+    QCOMPARE(inodeOf(m_file) != before, written);
+    QCOMPARE(storedZone(), zone.isEmpty() ? QStringLiteral("absent") : zone);
+    QVERIFY(m_messages.isEmpty());
     window->close();
 }
 

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void fadeEndsOnTheNewPhotoAfter240Ticks_data();
     void fadeEndsOnTheNewPhotoAfter240Ticks();
     void newFadeStartsFromThePreviousPhotoInFull();
-    void missingPhotoFadesBackToThePreviousOne();
+    void missingPhotoFadesToAnEmptyFrame();
     void smallPhotoSitsTopLeftOnWhite();
 };
 
@@ -95,7 +95,8 @@ void TestPhotoCrossFade::newFadeStartsFromThePreviousPhotoInFull()
     QCOMPARE(fade.frame().pixel(1, 1), qRgb(254, 0, 1));
 }
 
-void TestPhotoCrossFade::missingPhotoFadesBackToThePreviousOne()
+// Catches a missing photo that keeps the one before, which names another person.
+void TestPhotoCrossFade::missingPhotoFadesToAnEmptyFrame()
 {
     ManualAnimationClock clock;
     PhotoCrossFade fade(20ms, QSize(2, 2));
@@ -104,9 +105,10 @@ void TestPhotoCrossFade::missingPhotoFadesBackToThePreviousOne()
     clock.advance(20 * 240);
     fade.fadeTo(QImage());
     QVERIFY(fade.isFading());
-    QCOMPARE(fade.next(), first);
+    QCOMPARE(fade.frame(), first); // the fade starts from the photo shown
+    QCOMPARE(fade.next(), filled(QSize(2, 2), Qt::white));
     clock.advance(20 * 240);
-    QCOMPARE(fade.frame(), first);
+    QCOMPARE(fade.frame(), filled(QSize(2, 2), Qt::white));
 }
 
 void TestPhotoCrossFade::smallPhotoSitsTopLeftOnWhite()

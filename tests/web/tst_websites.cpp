@@ -17,6 +17,8 @@ private Q_SLOTS:
     void euroSitesInTheirOrder();
     void completeAsAnAddressBar_data();
     void completeAsAnAddressBar();
+    void addressShown_data();
+    void addressShown();
 
 private:
     QTemporaryDir m_dir;
@@ -87,6 +89,53 @@ void tst_WebSites::completeAsAnAddressBar()
     QFETCH(QString, typed);
     QFETCH(QUrl, expected);
     QCOMPARE(WebSites::complete(typed), expected);
+}
+
+void tst_WebSites::addressShown_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QUrl>("page");
+    QTest::addColumn<QString>("shown");
+    // Catches the root slash Chromium adds to a bare host taken for another page: the start page
+    // and 7 of the 11 sites are bare hosts.
+    QTest::newRow("bare host, root added")
+        << "www.euro2004.com" << QUrl("http://www.euro2004.com/") << "www.euro2004.com";
+    QTest::newRow("bare host as loaded")
+        << "www.euro2004.com" << QUrl("http://www.euro2004.com") << "www.euro2004.com";
+    QTest::newRow("typed with scheme")
+        << "http://www.sportal.de" << QUrl("http://www.sportal.de/") << "http://www.sportal.de";
+    QTest::newRow("host in capitals")
+        << "WWW.Sports.it" << QUrl("http://www.sports.it/") << "WWW.Sports.it";
+    QTest::newRow("path with closing slash")
+        << "www.elmundo.es/eurocopa/2004/" << QUrl("http://www.elmundo.es/eurocopa/2004/")
+        << "www.elmundo.es/eurocopa/2004/";
+    QTest::newRow("closing slash dropped")
+        << "www.elmundo.es/eurocopa/2004/" << QUrl("http://www.elmundo.es/eurocopa/2004")
+        << "www.elmundo.es/eurocopa/2004/";
+    QTest::newRow("query kept") << "forums.brindlenet.example/index.php?board=7"
+                                << QUrl("http://forums.brindlenet.example/index.php?board=7")
+                                << "forums.brindlenet.example/index.php?board=7";
+    // Catches a page that went elsewhere still shown under the address asked for.
+    QTest::newRow("redirected to another host")
+        << "www.euro2004.com" << QUrl("http://www.uefa.com/") << "http://www.uefa.com/";
+    QTest::newRow("another path") << "www.sports.it" << QUrl("http://www.sports.it/calcio")
+                                  << "http://www.sports.it/calcio";
+    QTest::newRow("another query") << "forums.brindlenet.example/index.php?board=7"
+                                   << QUrl("http://forums.brindlenet.example/index.php?board=8")
+                                   << "http://forums.brindlenet.example/index.php?board=8";
+    QTest::newRow("moved to https")
+        << "www.sportal.de" << QUrl("https://www.sportal.de/") << "https://www.sportal.de/";
+    QTest::newRow("nothing asked")
+        << "" << QUrl("http://www.euro2004.com/") << "http://www.euro2004.com/";
+}
+
+// What the address box shows once the browser reports where it is.
+void tst_WebSites::addressShown()
+{
+    QFETCH(QString, asked);
+    QFETCH(QUrl, page);
+    QFETCH(QString, shown);
+    QCOMPARE(WebSites::addressShown(asked, page), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_WebSites)

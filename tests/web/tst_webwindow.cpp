@@ -94,6 +94,7 @@ private Q_SLOTS:
     void pickingASiteGoesThere_data();
     void pickingASiteGoesThere();
     void enterCompletesTheTypedAddress();
+    void bareHostShownAsWritten();
     void followedLinkShowsWhereThePageWent();
     void navigationPicturesWithoutHistoryAreSilent();
     void resizeFollowsTheOuterSize();
@@ -334,6 +335,32 @@ void tst_WebWindow::enterCompletesTheTypedAddress()
     QTRY_COMPARE(box->text(), start.toDisplayString());
     QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("forward")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(urlOf(view), QUrl(QStringLiteral("http://") + typed), 20000);
+}
+
+// Catches a bare host, as the start page and most sites are, shown with the root slash the
+// browser adds ("http://host/") instead of as written, opened and typed alike.
+void tst_WebWindow::bareHostShownAsWritten()
+{
+    const QString host = local(QString());
+    m_handOver.web.greaturl = host;
+    QWidget *window = open();
+    QVERIFY(window);
+    auto *view = window->findChild<QWidget *>(QStringLiteral("browser"));
+    auto *box = window->findChild<QLineEdit *>(QStringLiteral("address"));
+    QTRY_COMPARE_WITH_TIMEOUT(titleOf(view), QStringLiteral("/"), 20000);
+    QCOMPARE(urlOf(view), QUrl(QStringLiteral("http://") + host + u'/'));
+    QCOMPARE(box->text(), host);
+
+    // Typed after another page: the box keeps what was typed once the page is there.
+    box->selectAll();
+    QTest::keyClicks(box, local(QStringLiteral("/second.html")));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(titleOf(view), QStringLiteral("/second.html"), 20000);
+    box->selectAll();
+    QTest::keyClicks(box, host);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(titleOf(view), QStringLiteral("/"), 20000);
+    QCOMPARE(box->text(), host);
 }
 
 // Catches the box left on the old address when the page moves on by itself (a redirect, a

@@ -19,12 +19,6 @@ namespace {
 constexpr qreal kPoints = 8.25;
 constexpr int kListWidth = 201;
 
-bool samePage(const QUrl &a, const QUrl &b)
-{
-    // Chromium adds the root's slash to "http://host".
-    return a.adjusted(QUrl::StripTrailingSlash) == b.adjusted(QUrl::StripTrailingSlash);
-}
-
 } // namespace
 
 WebWindow::WebWindow(const WebHandOver &handOver, const QList<WebSite> &network, QWidget *parent)
@@ -63,8 +57,8 @@ WebWindow::WebWindow(const WebHandOver &handOver, const QList<WebSite> &network,
     addressPalette.setColor(QPalette::Base, QColor(0xfb, 0xf8, 0xef));
     m_address->setPalette(addressPalette);
     connect(m_address, &QLineEdit::returnPressed, this, [this] {
-        m_requested = WebSites::complete(m_address->text());
-        m_view->setUrl(m_requested);
+        m_asked = m_address->text();
+        m_view->setUrl(WebSites::complete(m_asked));
     });
 
     m_view = new QWebEngineView(this);
@@ -114,18 +108,19 @@ QComboBox *WebWindow::addSiteList(const QString &name, const QString &caption, i
 void WebWindow::openAddress(const QString &address)
 {
     m_address->setText(address);
-    m_requested = WebSites::complete(address);
-    m_view->setUrl(m_requested);
+    m_asked = address;
+    m_view->setUrl(WebSites::complete(address));
 }
 
 void WebWindow::pageUrlChanged(const QUrl &url)
 {
     // The page the user asked for keeps the box's text; a link, a redirect, back or forward
     // show where the page went.
-    if (samePage(url, m_requested))
+    const QString shown = WebSites::addressShown(m_asked, url);
+    if (!m_asked.isEmpty() && shown == m_asked)
         return;
-    m_requested = QUrl();
-    m_address->setText(url.toDisplayString());
+    m_asked.clear();
+    m_address->setText(shown);
 }
 
 void WebWindow::resizeEvent(QResizeEvent *event)

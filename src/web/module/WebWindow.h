@@ -52,7 +52,7 @@ private:
     QLineEdit *m_address = nullptr;
     QWebEngineView *m_view = nullptr;
     // The address last asked for: while the page is on it, the box keeps the text as typed.
-    QUrl m_requested;
+    QString m_asked; // the address picked or typed, as written, until the page goes elsewhere
     bool m_placed = false;
     bool m_framed = false;
 };
