@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <memory>
 
 struct HandOver;
 class GameLauncherWindow;
@@ -32,6 +33,7 @@ class StadiumWindow;
 class TeamsWindow;
 class TimeZoneWindow;
 class TodayMatchesWindow;
+class WebProgram;
 
 class WindowDirector : public QObject
 {
@@ -66,8 +68,8 @@ public:
     WindowDirector(HandOver &handOver, QWidget &mainWindow, const QImage &mainBackground);
     ~WindowDirector() override;
 
-    // Opens the window, or treats the open one as its route says. The web window's module is
-    // loaded on its first opening; when it cannot be, the user is told why and nothing opens.
+    // Opens the window, or treats the open one as its route says. The web window is a program
+    // of its own, started on its first opening; when it cannot be, the user is told why.
     void open(Window window);
     // Closes the window at once, with what it owns.
     void close(Window window);
@@ -90,8 +92,8 @@ public:
     GameOptionsWindow *gameOptionsWindow() const;
     GameLauncherWindow *gameLauncherWindow() const;
 
-    // Its class lives in the web window's module.
-    QWidget *webWindow() const;
+    // The web window's program, once asked for; running while its window is open.
+    WebProgram *webProgram() const { return m_web.get(); }
 
 Q_SIGNALS:
     // The game launcher's requests to the main window's music.
@@ -116,6 +118,7 @@ private:
     // The close images of the map and the stadium window.
     void closeStadiums();
     void openGameLauncher();
+    void openWeb();
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;
@@ -123,4 +126,5 @@ private:
     // Seeded from the clock when the program starts; draws the players database's first player.
     QRandomGenerator m_random;
     std::array<QPointer<QWidget>, kWindowCount> m_windows;
+    std::unique_ptr<WebProgram> m_web;
 };
