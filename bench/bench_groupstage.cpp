@@ -46,7 +46,8 @@ void bench_GroupStage::typedScore()
     const TournamentStorage storage{AppPaths(m_dir.path())};
     GroupStageProgress progress(storage);
     int turn = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QList<ScorePair> &scores = m_scores[turn++ % 2];
         const GroupTable table = GroupStandings::compute(m_teams, scores);
         if (table.teams.size() != 4 || !storage.writeResults("groupa.res", scores))
@@ -58,9 +59,10 @@ void bench_GroupStage::typedScore()
 
 void bench_GroupStage::typedScoreBareIo()
 {
-    const QByteArray groups[2] = {
-        "\"0\",\"2\"\r\n\"1\",\"1\"\r\n\"0\",\"1\"\r\n\"2\",\"1\"\r\n\"1\",\"-\"\r\n\"-\",\"-\"\r\n",
-        "\"0\",\"2\"\r\n\"1\",\"1\"\r\n\"0\",\"1\"\r\n\"2\",\"1\"\r\n\"1\",\"0\"\r\n\"-\",\"-\"\r\n"};
+    const QByteArray groups[2] = {"\"0\",\"2\"\r\n\"1\",\"1\"\r\n\"0\",\"1\"\r\n\"2\","
+                                  "\"1\"\r\n\"1\",\"-\"\r\n\"-\",\"-\"\r\n",
+                                  "\"0\",\"2\"\r\n\"1\",\"1\"\r\n\"0\",\"1\"\r\n\"2\","
+                                  "\"1\"\r\n\"1\",\"0\"\r\n\"-\",\"-\"\r\n"};
     // The save, the four group files the count reads, and the knockout files the check looks at
     // (they already hold dash records, so they are read, not rewritten).
     auto read = [this](const char *name) {
@@ -68,7 +70,8 @@ void bench_GroupStage::typedScoreBareIo()
         return file.open(QIODevice::ReadOnly) && !file.readAll().isEmpty();
     };
     int turn = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QSaveFile file(m_dir.filePath(QStringLiteral("data/groupa.res")));
         const QByteArray &bytes = groups[turn++ % 2];
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -83,7 +86,8 @@ void bench_GroupStage::typedScoreBareIo()
 
 void bench_GroupStage::timeZoneCatalogue()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // The window builds the rules of the tournament's year.
         if (TimeZoneCatalogue::build(2004).isEmpty())
             QFAIL("no catalogue");
