@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Preloaded (LD_PRELOAD) into a built program by bench_startup, so that two executables, this
-// build's and an older one, are timed alike without a line of their own: at the first paint of
-// a window it prints the microseconds since CALVENTO_BENCH_T0 (monotonic clock), then, after
-// half a second of idling, the resident memory in kB, and ends the program.
+// Preloaded (LD_PRELOAD) into a built program by bench_startup, so that every executable (this
+// build's, an older one, the empty window) is timed alike without a line of its own: at the
+// first paint of a window it prints the microseconds since CALVENTO_BENCH_T0 (monotonic clock)
+// and ends the program. With CALVENTO_BENCH_RSS_AT_MS set it first lets the program run on
+// until that many milliseconds after CALVENTO_BENCH_T0, then prints its resident memory in kB.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -42,8 +43,19 @@ public:
             static_cast<QWidget *>(watched)->isWindow()) {
             m_done = true;
             const qint64 start = qgetenv("CALVENTO_BENCH_T0").toLongLong();
-            std::printf("%lld\n", (long long)((monotonicNanos() - start) / 1000));
-            QTimer::singleShot(500, [] {
+            const qint64 now = monotonicNanos();
+            std::printf("%lld\n", (long long)((now - start) / 1000));
+            std::fflush(stdout);
+            bool measure = false;
+            const qint64 rssAtMs =
+                qEnvironmentVariableIntValue("CALVENTO_BENCH_RSS_AT_MS", &measure);
+            if (!measure) {
+                // Queued: the painted frame reaches the screen first.
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                return QObject::eventFilter(watched, event);
+            }
+            const qint64 waitMs = qMax<qint64>(0, (start + rssAtMs * 1000000 - now) / 1000000);
+            QTimer::singleShot(int(waitMs), Qt::PreciseTimer, qApp, [] {
                 std::printf("%lld\n", (long long)residentKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);

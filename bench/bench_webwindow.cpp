@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The first opening of the web window: from the click on "Web Sites" (the module's load, and
-// with it WebEngine's, included) to the first paint of the page, served from the loopback
+// The first opening of the web window: from the click on "Web Sites" (the start of its program,
+// and with it WebEngine's, included) to the first paint of the page, served from the loopback
 // address. Only a fresh process opens the window for the first time, so each sample is a
-// process of its own; the figure is the median. Run under offscreen or Xvfb.
+// process of its own, the web window's program preloaded with PagePaintHook.cpp, which notes
+// the page's first paint; the figure is the median. Run under offscreen or Xvfb.
 #include "core/HandOver.h"
-#include "core/SettingsStore.h"
 #include "shell/WindowDirector.h"
 #include "ui/PictureButton.h"
-#include "web/WebModule.h"
+#include "web/WebProgram.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -20,53 +20,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
-// Stops the clock at the first paint inside the view once its page has loaded.
-class PagePaintWatch : public QObject
+qint64 monotonicNanos()
 {
-    Q_OBJECT
-
-public:
-    explicit PagePaintWatch(QElapsedTimer &clock)
-        : m_clock(clock)
-    {
-    }
-
-    void watch(QWidget *view)
-    {
-        m_view = view;
-        connect(view, SIGNAL(loadFinished(bool)), this, SLOT(loaded(bool)));
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (m_loaded && event->type() == QEvent::Paint && widget && m_view &&
-            (widget == m_view || m_view->isAncestorOf(widget))) {
-            m_loaded = false;
-            std::printf("%lld\n", (long long)(m_clock.nsecsElapsed() / 1000));
-            std::fflush(stdout);
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private Q_SLOTS:
-    void loaded(bool ok)
-    {
-        if (!ok)
-            QCoreApplication::exit(2);
-        m_loaded = true;
-        m_view->update();
-    }
-
-private:
-    QElapsedTimer &m_clock;
-    QWidget *m_view = nullptr;
-    bool m_loaded = false;
-};
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 void serve(QTcpServer &server)
 {
@@ -87,14 +50,12 @@ void serve(QTcpServer &server)
 
 int runChild(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as main() does
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=127.0.0.1:9");
     QApplication app(argc, argv);
     QTcpServer server;
     serve(server);
     if (!server.listen(QHostAddress::LocalHost))
         return 3;
-    WebModule::setPath(QString::fromLocal8Bit(argv[2]));
+    const QString paintFile = qEnvironmentVariable("CALVENTO_BENCH_PAINT_FILE");
 
     QWidget main;
     main.resize(500, 301);
@@ -103,21 +64,34 @@ int runChild(int argc, char *argv[])
     WindowDirector director(handOver, main, background);
     auto *picture = new PictureButton(QString(), &main);
     picture->setGeometry(88, 216, 48, 48);
-    QElapsedTimer clock;
-    PagePaintWatch watch(clock);
-    app.installEventFilter(&watch);
+    qint64 clicked = 0;
     QObject::connect(picture, &PictureButton::clicked, &main, [&] {
         handOver.web.greaturl = QStringLiteral("127.0.0.1:%1/").arg(server.serverPort());
         director.open(WindowDirector::Window::Web);
-        if (QWidget *window = director.webWindow())
-            watch.watch(window->findChild<QWidget *>(QStringLiteral("browser")));
-        else
+        if (!director.webProgram() || !director.webProgram()->isRunning())
             QCoreApplication::exit(4);
+        QObject::connect(director.webProgram(), &WebProgram::ended, &app,
+                         [] { QCoreApplication::exit(6); });
     });
+    // The hook in the web window's program writes the time of the page's first paint.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        QFile file(paintFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        bool ok = false;
+        const qint64 painted = file.readAll().toLongLong(&ok);
+        if (!ok)
+            return;
+        std::printf("%lld\n", (long long)((painted - clicked) / 1000));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    poll.start(5);
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         return 5;
-    clock.start();
+    clicked = monotonicNanos();
     QTest::mouseClick(picture, Qt::LeftButton);
     return app.exec();
 }
@@ -147,10 +121,15 @@ void bench_WebWindow::initTestCase()
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        const QString paintFile = home.filePath(QStringLiteral("painted%1").arg(i));
+        env.insert(QStringLiteral("CALVENTO_BENCH_PAINT_FILE"), paintFile);
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CALVENTO_PAGEPAINT_HOOK));
+        // Loopback addresses never go through a proxy; everything else meets port 9, closed.
+        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                   QStringLiteral("--proxy-server=127.0.0.1:9"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), QStringLiteral(CALVENTO_WEB_MODULE)});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
         bool ok = false;
@@ -171,7 +150,7 @@ void bench_WebWindow::firstOpening()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
+    if (argc == 2 && qstrcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
     QCoreApplication app(argc, argv);
     bench_WebWindow bench;

@@ -8,9 +8,8 @@
 int main(int argc, char *argv[])
 {
     AppFonts::startLoading();
-    // The web window's module brings Qt WebEngine in after the application exists; WebEngine
-    // shares its OpenGL contexts, which can only be asked for before.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL here: the web window, the one part that wants it, is a program of its own
+    // (calvento-web), and asking for a shared context would load the driver on every start.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvento 2004"));
     // Lets the desktop match the window to its launcher entry and icon.

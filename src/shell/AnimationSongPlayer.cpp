@@ -33,6 +33,18 @@ void AnimationSongPlayer::becomeReady()
         loadNow();
 }
 
+void AnimationSongPlayer::loadSoon()
+{
+    if (m_loadPending)
+        return;
+    m_loadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_loadPending = false;
+        if (m_wantPlaying && !m_loaded && !m_path.isEmpty())
+            loadNow();
+    });
+}
+
 void AnimationSongPlayer::loadNow()
 {
     if (!m_player)
@@ -48,7 +60,7 @@ void AnimationSongPlayer::load(const QString &fullPath)
     m_loaded = false;
     m_wantPlaying = true;
     if (m_ready)
-        loadNow();
+        loadSoon();
 }
 
 void AnimationSongPlayer::play()
@@ -57,7 +69,7 @@ void AnimationSongPlayer::play()
     if (!m_ready || !m_player)
         return;
     if (!m_loaded)
-        loadNow();
+        loadSoon();
     else
         m_player->play();
 }
@@ -78,7 +90,7 @@ void AnimationSongPlayer::rewind()
 
 bool AnimationSongPlayer::isPlaying() const
 {
-    if (!m_ready)
+    if (!m_ready || !m_loaded)
         return m_wantPlaying && !m_path.isEmpty();
     return m_loaded && m_player && m_player->isPlaying();
 }

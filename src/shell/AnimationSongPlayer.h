@@ -3,7 +3,8 @@
 //
 // Starting the media framework takes longer than drawing the whole window, so what start-up
 // asks of the player is held until the window has first been painted and carried out just
-// after; a song that is not wanted playing is not even loaded until it is.
+// after. A song is loaded on the turn of the event loop after it is asked for, so that a song
+// stopped at once (the music switched off) is never loaded, nor the media framework with it.
 #pragma once
 
 #include "shell/SongPlayer.h"
@@ -35,12 +36,14 @@ protected:
 
 private:
     void becomeReady();
+    void loadSoon();
     void loadNow();
 
     QPointer<AnimationPlayer> m_player; // a child of the host, deleted with it
     QString m_path;
     bool m_ready = false;  // the host has been painted once
     bool m_loaded = false; // m_path is in the player
+    bool m_loadPending = false;
     bool m_wantPlaying = false;
     bool m_loop = false;
 };

@@ -265,20 +265,29 @@ void MainWindow::buildControls()
 
 void MainWindow::startUp()
 {
-    // Each step goes on whatever the one before it managed.
+    // Only what the first paint shows runs before it; each step goes on whatever the one before
+    // it managed. The game options picture and the music box show what was saved last; the
+    // steps after the paint confirm or change them.
     shape();
     applySkin();
     readTimeShift();
+    showGameOptions();
+    readMusicState();
+    m_firstResize = true;
+}
+
+void MainWindow::finishStartUp()
+{
+    if (m_startedUp)
+        return;
+    m_startedUp = true;
+    // The Wine registry may be megabytes; the media framework and the banner's frames take
+    // longer to load than the window takes to show.
     findGamePath();
-    if (!AppSettings().get(Setting::GamePath).isEmpty()) {
-        m_gameOptions->show();
-        m_gameOptionsLabel->show();
-    }
+    showGameOptions();
     startRandomSong();
     m_bannerPlayer->load(AppPaths::current().bannerAnimation());
-    readMusicState();
-
-    m_firstResize = true;
+    applyMusicState();
     musicTimerTick();
     m_musicTimer->start();
 
@@ -338,6 +347,13 @@ void MainWindow::findGamePath()
     saveChanged(Setting::AppPath, AppPaths::current().root());
 }
 
+void MainWindow::showGameOptions()
+{
+    const bool known = !AppSettings().get(Setting::GamePath).isEmpty();
+    m_gameOptions->setVisible(known);
+    m_gameOptionsLabel->setVisible(known);
+}
+
 void MainWindow::startRandomSong()
 {
     const qint64 now = Clock::now().toMSecsSinceEpoch();
@@ -352,12 +368,17 @@ void MainWindow::startRandomSong()
 void MainWindow::readMusicState()
 {
     m_music = AppSettings().get(Setting::Music);
-    if (m_music == kEnabled) {
+    if (m_music == kEnabled)
         m_musicBox->setChecked(true);
-    } else if (m_music == kDisabled) {
+    else if (m_music == kDisabled)
         m_musicBox->setChecked(false);
+}
+
+void MainWindow::applyMusicState()
+{
+    // A cleared box runs its click: the song stops and "Disabled" is saved again.
+    if (m_music == kDisabled)
         musicBoxClicked(false);
-    }
 }
 
 void MainWindow::musicBoxClicked(bool ticked)
@@ -428,6 +449,11 @@ void MainWindow::sizeChanged(int width)
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        // Queued: the painted window reaches the screen first.
+        QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+    }
     QPainter painter(this);
     if (m_background.isNull()) {
         painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));

@@ -30,8 +30,10 @@ class MainWindow : public QWidget
 public:
     static constexpr int kMusicPeriodMs = 2000;
 
-    // Runs the whole start-up. Without a song player of its own the window plays its songs
-    // through a hidden AnimationPlayer.
+    // Runs the start-up: what the first paint shows at once, the rest (the game's folder, the
+    // music, the banner animation, the link banner) right after that paint, so the window is
+    // on screen as soon as an empty one would be. Without a song player of its own the window
+    // plays its songs through a hidden AnimationPlayer.
     explicit MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlayer = {},
                         QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -41,6 +43,8 @@ public:
     const QImage &background() const { return m_background; }
 
     HandOver &handOver() { return m_handOver; }
+    // The steps after the first paint have run.
+    bool isStartedUp() const { return m_startedUp; }
     const QString &musicState() const { return m_music; }
     int songNumber() const { return m_songNumber; }
 
@@ -63,12 +67,15 @@ protected:
 private:
     void buildControls();
     void startUp();
+    void finishStartUp();
     void shape();
     void applySkin();
     void readTimeShift();
     void findGamePath();
+    void showGameOptions();
     void startRandomSong();
     void readMusicState();
+    void applyMusicState();
     void musicBoxClicked(bool ticked);
     void sizeChanged(int width);
     void saveMusicState();
@@ -86,6 +93,8 @@ private:
     QString m_music;
     int m_songNumber = 0;
     bool m_firstResize = false;
+    bool m_painted = false;
+    bool m_startedUp = false;
     QStringList m_startUpErrors; // settings start-up could not save
 
     AnimationPlayer *m_bannerPlayer = nullptr;

@@ -14,6 +14,7 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
+#include "core/ProgramParts.h"
 #include "game/GameOptionsWindow.h"
 #include "game/HelpTextWindow.h"
 #include "launcher/GameLauncherWindow.h"
@@ -27,8 +28,7 @@
 #include "ui/MessageBox.h"
 #include "ui/SharedArt.h"
 #include "web/LinkBannerWindow.h"
-#include "web/WebModule.h"
-#include "web/WebWindowFactory.h"
+#include "web/WebProgram.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -93,7 +93,7 @@ constexpr Route kRoutes[] = {
     {Window::GameOptions,     WhenOpen::BroughtToFront, Banner::Left,    true},
     // Another fixture's game image shows that fixture; a game already started runs on.
     {Window::GameLauncher,    WhenOpen::Replaced,       Banner::Left,    false},
-    // An open browser stays on the page the user went to.
+    // An open browser stays on the page the user went to (openWeb).
     {Window::Web,             WhenOpen::BroughtToFront, Banner::Left,    false},
 };
 // clang-format on
@@ -169,6 +169,10 @@ void WindowDirector::open(Window window)
         if (route.banner == Banner::Closed)
             close(Window::LinkBanner);
     });
+    if (window == Window::Web) {
+        openWeb();
+        return;
+    }
     QPointer<QWidget> &current = m_windows[slot(window)];
     if (current) {
         switch (route.whenOpen) {
@@ -258,16 +262,9 @@ QWidget *WindowDirector::create(Window window)
                 &WindowDirector::musicResumeRequested);
         return launcher;
     }
-    case Window::Web: {
-        const Result<WebWindowFactory *> module = WebModule::load(WebModule::path());
-        if (!module) {
-            MessageBox::warning(&m_mainWindow,
-                                QStringLiteral("The web window cannot open.\n") + module.error());
-            return nullptr;
-        }
-        return module.value()->createWindow(m_handOver.web, WebSites::network(AppSettings()),
-                                            &m_mainWindow);
-    }
+    case Window::Web:
+        // A program of its own, not a window of this one: openWeb().
+        return nullptr;
     }
     Q_UNREACHABLE();
 }
@@ -316,6 +313,10 @@ QuarterFinalsWindow *WindowDirector::createKnockout()
 
 void WindowDirector::close(Window window)
 {
+    if (window == Window::Web) {
+        m_web.reset();
+        return;
+    }
     QPointer<QWidget> &current = m_windows[slot(window)];
     if (!current)
         return;
@@ -375,6 +376,22 @@ void WindowDirector::openMatchReport()
 void WindowDirector::openGameLauncher()
 {
     open(Window::GameLauncher);
+}
+
+void WindowDirector::openWeb()
+{
+    if (!m_web) {
+        m_web = std::make_unique<WebProgram>(ProgramParts::webProgram());
+        // Started, but gone before its window showed: a library or the display missing.
+        connect(m_web.get(), &WebProgram::failed, this, [this](const QString &error) {
+            MessageBox::warning(&m_mainWindow,
+                                QStringLiteral("The web window cannot open.\n") + error);
+        });
+    }
+    const Status opened = m_web->open(m_handOver.web.greaturl);
+    if (!opened)
+        MessageBox::warning(&m_mainWindow,
+                            QStringLiteral("The web window cannot open.\n") + opened.error());
 }
 
 LinkBannerWindow *WindowDirector::linkBanner() const
@@ -470,9 +487,4 @@ GameOptionsWindow *WindowDirector::gameOptionsWindow() const
 GameLauncherWindow *WindowDirector::gameLauncherWindow() const
 {
     return qobject_cast<GameLauncherWindow *>(m_windows[slot(Window::GameLauncher)]);
-}
-
-QWidget *WindowDirector::webWindow() const
-{
-    return m_windows[slot(Window::Web)];
 }

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <memory>
 
 struct HandOver;
 class GameLauncherWindow;
@@ -34,6 +35,7 @@ class StadiumWindow;
 class TeamsWindow;
 class TimeZoneWindow;
 class TodayMatchesWindow;
+class WebProgram;
 
 class WindowDirector : public QObject
 {
@@ -68,8 +70,8 @@ public:
     WindowDirector(HandOver &handOver, QWidget &mainWindow, const QImage &mainBackground);
     ~WindowDirector() override;
 
-    // Opens the window, or treats the open one as its route says. The web window's module is
-    // loaded on its first opening; when it cannot be, the user is told why and nothing opens.
+    // Opens the window, or treats the open one as its route says. The web window is a program
+    // of its own, started on its first opening; when it cannot be, the user is told why.
     void open(Window window);
     // Closes the window at once, with what it owns.
     void close(Window window);
@@ -95,8 +97,8 @@ public:
     GameOptionsWindow *gameOptionsWindow() const;
     GameLauncherWindow *gameLauncherWindow() const;
 
-    // Its class lives in the web window's module.
-    QWidget *webWindow() const;
+    // The web window's program, once asked for; running while its window is open.
+    WebProgram *webProgram() const { return m_web.get(); }
 
 Q_SIGNALS:
     // The game launcher's requests to the main window's music.
@@ -122,6 +124,7 @@ private:
     // The close images of the map and the stadium window.
     void closeStadiums();
     void openGameLauncher();
+    void openWeb();
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;
@@ -132,4 +135,5 @@ private:
     // The later knockout windows, children of the quarter-finals.
     QPointer<SemiFinalsWindow> m_semiFinals;
     QPointer<FinalWindow> m_final;
+    std::unique_ptr<WebProgram> m_web;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/AudioBackend.h"
 
-#include <QAudioOutput>
+#include "ui/SoundModule.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -26,8 +27,8 @@ AudioBackend::AudioBackend()
 
 AudioBackend::~AudioBackend()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_output)
+        m_output->stop();
 }
 
 bool AudioBackend::open(const QString &file)
@@ -48,25 +49,20 @@ bool AudioBackend::open(const QString &file)
     else
         m_duration = -1;
 
-    if (!m_player) {
-        // GStreamer tries a JACK sink among the others; without this, a machine with the JACK
-        // library and no JACK server blocks here while the library tries to start one.
-        if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
-            qputenv("JACK_NO_START_SERVER", "1");
-        m_player = new QMediaPlayer(this);
-        // Without an output the player refuses to run at all; with one it runs even when the
-        // machine has no sound device.
-        m_output = new QAudioOutput(m_player);
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &AudioBackend::onStatus);
-        connect(m_player, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error error, const QString &) { onError(error); });
-        connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
-            if (duration > 0)
-                m_duration = duration;
-        });
+    if (!m_outputAsked) {
+        m_outputAsked = true;
+        m_output = SoundModule::createOutput(
+            {[this] { onEnded(); }, [this](SoundOutput::Failure failure) { onFailed(failure); },
+             [this](qint64 duration) { m_duration = duration; }});
     }
-    m_player->setSource(QUrl::fromLocalFile(file));
+    if (!m_output) {
+        // No media framework at all: as a machine without a sound device.
+        if (m_duration <= 0)
+            return false;
+        m_silent = true;
+        return true;
+    }
+    m_output->setSource(file);
     return true;
 }
 
@@ -80,7 +76,7 @@ void AudioBackend::play()
             m_offset = 0;
         startClock();
     } else {
-        m_player->play();
+        m_output->play();
     }
 }
 
@@ -94,7 +90,7 @@ void AudioBackend::stop()
         m_playing = false;
     } else {
         m_playing = false;
-        m_player->pause();
+        m_output->pause();
     }
 }
 
@@ -107,29 +103,24 @@ void AudioBackend::rewind()
         if (m_playing)
             startClock();
     } else {
-        m_player->setPosition(0);
+        m_output->setPosition(0);
     }
 }
 
-void AudioBackend::onStatus(QMediaPlayer::MediaStatus status)
+void AudioBackend::onEnded()
 {
-    if (m_silent)
-        return;
-    if (status == QMediaPlayer::EndOfMedia) {
-        if (m_playing) // an end that races a stop must not start the song again
-            reachEnd();
-    }
-    if (status == QMediaPlayer::InvalidMedia && m_player->error() == QMediaPlayer::NoError)
-        onError(QMediaPlayer::FormatError);
+    // An end that races a stop must not start the song again.
+    if (!m_silent && m_playing)
+        reachEnd();
 }
 
-void AudioBackend::onError(QMediaPlayer::Error error)
+void AudioBackend::onFailed(SoundOutput::Failure failure)
 {
     if (m_silent)
         return;
-    // A resource error with a song whose length is known is the sound device failing: keep the
-    // song's time. Anything else cannot be played and ends at once.
-    if (error == QMediaPlayer::ResourceError && m_duration > 0) {
+    // The device failing with a song whose length is known: keep the song's time. Anything else
+    // cannot be played and ends at once.
+    if (failure == SoundOutput::Failure::Device && m_duration > 0) {
         goSilent();
         return;
     }
@@ -145,13 +136,13 @@ void AudioBackend::goSilent()
     if (m_silent || m_file.isEmpty())
         return;
     if (m_duration <= 0) {
-        onError(QMediaPlayer::FormatError);
+        onFailed(SoundOutput::Failure::Media);
         return;
     }
-    m_offset = m_player ? std::clamp<qint64>(m_player->position(), 0, m_duration) : 0;
+    m_offset = m_output ? std::clamp<qint64>(m_output->position(), 0, m_duration) : 0;
     m_silent = true;
-    if (m_player)
-        m_player->stop();
+    if (m_output)
+        m_output->stop();
     if (m_playing)
         startClock();
 }
@@ -177,8 +168,8 @@ void AudioBackend::reachEnd()
             m_offset = 0;
             startClock();
         } else {
-            m_player->setPosition(0);
-            m_player->play();
+            m_output->setPosition(0);
+            m_output->play();
         }
         return;
     }

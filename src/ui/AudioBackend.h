@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Songs (Ogg Vorbis, MP3, WAV) through Qt Multimedia. When no sound can be played at all (no
-// sound device), the song's length is still kept on a clock, so callers see it end as usual.
+// Songs (Ogg Vorbis, MP3, WAV) through the sound module (SoundOutput.h). When no sound can be
+// played at all (no sound device, no module), the song's length is still kept on a clock, so
+// callers see it end as usual.
 #pragma once
 
 #include "ui/AnimationBackend.h"
 #include "ui/AnimationClock.h"
-
-#include <QMediaPlayer>
+#include "ui/SoundOutput.h"
 
 #include <memory>
-
-class QAudioOutput;
 
 class AudioBackend : public AnimationBackend
 {
@@ -38,15 +36,15 @@ public:
     static qint64 oggDuration(const QString &file);
 
 private:
-    void onStatus(QMediaPlayer::MediaStatus status);
-    void onError(QMediaPlayer::Error error);
+    void onEnded();
+    void onFailed(SoundOutput::Failure failure);
     void reachEnd();
     qint64 silentPosition() const;
     void startClock();
 
     QString m_file;
-    QMediaPlayer *m_player = nullptr; // made on the first song: creating it costs start-up time
-    QAudioOutput *m_output = nullptr;
+    std::unique_ptr<SoundOutput> m_output; // made on the first song, from the sound module
+    bool m_outputAsked = false;
     bool m_playing = false;
     bool m_loop = true;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DesktopHints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -89,9 +90,12 @@ void apply(QWidget *window)
         return;
     const auto [state, skipTaskbar, skipPager, check] = found;
     // Asked of the QWindow: Qt may replace the native window without telling the widget, whose
-    // winId() then names the one destroyed.
-    window->winId();
-    const auto id = xcb_window_t(window->windowHandle()->winId());
+    // winId() then names the one destroyed. No native window yet: the filter below sets the
+    // state when Qt makes one.
+    QWindow *handle = window->windowHandle();
+    if (!handle || !handle->handle())
+        return;
+    const auto id = xcb_window_t(handle->winId());
     if (!window->isVisible()) {
         // Qt merges a state set on the unmapped window into its own when it maps it.
         addToState(connection, id, state, {skipTaskbar, skipPager});
@@ -117,6 +121,20 @@ void apply(QWidget *window)
     xcb_flush(connection);
 }
 
+// Qt makes the native window when the widget is first shown, and anew when a change of flags
+// needs it: each new one gets the state before it is mapped.
+class SkipTaskbarOnNewWindow : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            apply(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 #endif
 
@@ -128,10 +146,14 @@ const char *const kOffTaskbar = "calventoOffTaskbar";
 
 void DesktopHints::keepOffTaskbar(QWidget *window)
 {
-    if (!window)
+    if (!window || !window->isWindow())
         return;
     window->setProperty(kOffTaskbar, true);
 #ifdef CALVENTO_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    window->installEventFilter(new SkipTaskbarOnNewWindow(window));
+    // Already made (by a caller that asked for its id): it will not be made again.
     apply(window);
 #endif
 }

@@ -366,6 +366,8 @@ void tst_DamagedFiles::damagedFileOpensItsWindow()
         MainWindow main(m_handOver);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Its last steps run once the window is drawn.
+        QTRY_VERIFY(main.isStartedUp());
         openWindowOf(main, *read);
     }
     m_messages.clear();
@@ -386,6 +388,7 @@ void tst_DamagedFiles::damagedFileOpensItsWindow()
         MainWindow main(m_handOver);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(main.isStartedUp());
         openWindowOf(main, *read);
         if (read->window) {
             QWidget *opened = windowOf(main.director(), *read->window);

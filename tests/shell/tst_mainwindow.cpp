@@ -6,6 +6,7 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
+#include "core/ProgramParts.h"
 #include "core/SettingsStore.h"
 #include "game/GameOptionsWindow.h"
 #include "game/HelpTextWindow.h"
@@ -16,13 +17,14 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
 #include "time/TimeZoneWindow.h"
+#include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/RegionFile.h"
 #include "ui/SharedArt.h"
 #include "web/LinkBannerWindow.h"
-#include "web/WebModule.h"
+#include "web/WebProgram.h"
 
 #include "SourceTree.h"
 
@@ -41,6 +43,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -85,6 +89,29 @@ private:
     std::shared_ptr<PlayerLog> m_log;
 };
 
+// Runs a check at the first paint of the window it watches.
+class AtFirstPaint : public QObject
+{
+public:
+    explicit AtFirstPaint(std::function<void()> check)
+        : m_check(std::move(check))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_ran) {
+            m_ran = true;
+            m_check();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool ran() const { return m_ran; }
+
+private:
+    std::function<void()> m_check;
+    bool m_ran = false;
+};
+
 int songNumberOf(const QString &path)
 {
     const QString name = QFileInfo(path).fileName(); // "song2.swf"
@@ -102,6 +129,8 @@ private Q_SLOTS:
     void cleanup();
     void controlsInPlace_data();
     void controlsInPlace();
+    void slowStepsWaitForTheFirstPaint_data();
+    void slowStepsWaitForTheFirstPaint();
     void musicDisabledStartsSilent();
     void musicOtherTextPlaysOnlyTheFirstSong();
     void timerStartsNextSongWhenEnabled();
@@ -126,7 +155,10 @@ private Q_SLOTS:
     void calendarArrowsAreQtsOwn();
 
 private:
+    // Made, as before its first paint.
     std::unique_ptr<MainWindow> makeWindow();
+    // Shown, with the steps after its first paint run; null when they did not run.
+    std::unique_ptr<MainWindow> startedWindow();
     // A Wine prefix whose registry names the game's folder; returns the prefix.
     QString writeGamePrefix();
     QString setting(Setting setting) const;
@@ -180,6 +212,16 @@ QString tst_MainWindow::writeGamePrefix()
 std::unique_ptr<MainWindow> tst_MainWindow::makeWindow()
 {
     return std::make_unique<MainWindow>(m_handOver, std::make_unique<FakeSongPlayer>(m_log));
+}
+
+std::unique_ptr<MainWindow> tst_MainWindow::startedWindow()
+{
+    auto window = makeWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) ||
+        !QTest::qWaitFor([&] { return window->isStartedUp(); }))
+        return nullptr;
+    return window;
 }
 
 // Read from the file again, as another copy of the program would.
@@ -283,11 +325,81 @@ void tst_MainWindow::controlsInPlace()
     QVERIFY(box->font().bold());
 }
 
+void tst_MainWindow::slowStepsWaitForTheFirstPaint_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<QString>("savedGamePath");
+    QTest::addColumn<bool>("gameInstalled");
+    QTest::newRow("music on, game found since") << "Enabled"
+                                                << "" << true;
+    QTest::newRow("music off, game gone since") << "Disabled"
+                                                << "/old/game" << false;
+}
+
+// Catches a slow step of the start-up (the Wine registry, the song, the banner's frames, the
+// link banner) run before the window is first drawn, a step never run after it, and a first
+// paint that shows the music box or the game options picture otherwise than saved last.
+void tst_MainWindow::slowStepsWaitForTheFirstPaint()
+{
+    QFETCH(QString, music);
+    QFETCH(QString, savedGamePath);
+    QFETCH(bool, gameInstalled);
+    saveSetting(Setting::Music, music);
+    saveSetting(Setting::GamePath, savedGamePath);
+    if (gameInstalled)
+        writeGamePrefix();
+    QVERIFY(QFile::copy(SourceTree::path(u"/content/euro.gif"),
+                        AppPaths::current().root() + QStringLiteral("/euro.gif")));
+    const bool enabled = music == u"Enabled";
+
+    const auto window = makeWindow();
+    auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
+    auto *options = window->findChild<QLabel *>(QStringLiteral("gameOptions"));
+    auto *banner = window->findChild<AnimationPlayer *>(QStringLiteral("bannerPlayer"));
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("musicTimer"));
+    QVERIFY(box && options && banner && timer);
+    const auto untouched = [&] {
+        QVERIFY(!window->isStartedUp());
+        QCOMPARE(box->isChecked(), enabled);
+        QCOMPARE(options->isHidden(), savedGamePath.isEmpty());
+        QVERIFY(m_log->loads.isEmpty());
+        QCOMPARE(m_log->stops, 0);
+        QCOMPARE(setting(Setting::GamePath), savedGamePath);
+        QCOMPARE(setting(Setting::AppPath), QStringLiteral("<absent>"));
+        QVERIFY(banner->source().isEmpty());
+        QVERIFY(!timer->isActive());
+        QVERIFY(!window->director().linkBanner());
+    };
+    untouched();
+    if (QTest::currentTestFailed())
+        return;
+    AtFirstPaint atFirstPaint(untouched);
+    window->installEventFilter(&atFirstPaint);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(atFirstPaint.ran());
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_VERIFY(window->isStartedUp());
+    QCOMPARE(m_log->loads.size(), 1);
+    QCOMPARE(m_log->playing, enabled);
+    QCOMPARE(box->isChecked(), enabled);
+    QCOMPARE(setting(Setting::Music), music);
+    QCOMPARE(setting(Setting::GamePath).isEmpty(), !gameInstalled);
+    QCOMPARE(setting(Setting::AppPath), AppPaths::current().root());
+    QCOMPARE(options->isHidden(), !gameInstalled);
+    QVERIFY(!banner->source().isEmpty());
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(window->director().linkBanner());
+}
+
 // "Disabled" stored: silent from the start, saved again, and the timer starts nothing.
 void tst_MainWindow::musicDisabledStartsSilent()
 {
     saveSetting(Setting::Music, QStringLiteral("Disabled"));
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
     QVERIFY(!box->isChecked());
     QVERIFY(!m_log->playing);
@@ -306,7 +418,8 @@ void tst_MainWindow::musicDisabledStartsSilent()
 void tst_MainWindow::musicOtherTextPlaysOnlyTheFirstSong()
 {
     saveSetting(Setting::Music, QStringLiteral("enabled"));
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
     QVERIFY(box->isChecked());
     QCOMPARE(m_log->loads.size(), 1);
@@ -325,7 +438,8 @@ void tst_MainWindow::musicOtherTextPlaysOnlyTheFirstSong()
 // is being played in the game.
 void tst_MainWindow::timerStartsNextSongWhenEnabled()
 {
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     auto *timer = window->findChild<QTimer *>(QStringLiteral("musicTimer"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
@@ -353,7 +467,8 @@ void tst_MainWindow::timerStartsNextSongWhenEnabled()
 // Each of the three songs comes up about a third of the time.
 void tst_MainWindow::songsAreDrawnEvenly()
 {
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     QList<int> counts(4, 0);
     for (int i = 0; i < 600; ++i) {
         m_log->playing = false;
@@ -371,7 +486,8 @@ void tst_MainWindow::songsAreDrawnEvenly()
 // A click on the music box stops or restarts the song and lands in the settings file at once.
 void tst_MainWindow::musicBoxClickSwitchesAndSaves()
 {
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
@@ -397,7 +513,8 @@ void tst_MainWindow::musicBoxClickSwitchesAndSaves()
 // size event, the window's own showing, is ignored.
 void tst_MainWindow::sizeRuleStopsAndResumes()
 {
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const int stops = m_log->stops;
@@ -515,7 +632,8 @@ void tst_MainWindow::gamePathFromWinePrefix()
     const QString prefix = writeGamePrefix();
     saveSetting(Setting::GamePath, QStringLiteral("stale"));
 
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     QCOMPARE(setting(Setting::GamePath),
              QDir(prefix).canonicalPath() + QStringLiteral("/drive_c/Games/Euro 2004"));
     QCOMPARE(setting(Setting::AppPath), AppPaths::current().root());
@@ -537,7 +655,8 @@ void tst_MainWindow::gamePathFromWinePrefix()
 // The game launcher's requests, passed on by the director, reach the song player.
 void tst_MainWindow::launcherMusicRequestsReachThePlayer()
 {
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     const int stops = m_log->stops;
     const int plays = m_log->plays;
     Q_EMIT window->director().musicStopRequested();
@@ -551,7 +670,8 @@ void tst_MainWindow::launcherMusicRequestsReachThePlayer()
 void tst_MainWindow::noWinePrefixGivesEmptyGamePath()
 {
     saveSetting(Setting::GamePath, QStringLiteral("/old/game"));
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     QCOMPARE(setting(Setting::GamePath), QString());
     QCOMPARE(setting(Setting::AppPath), AppPaths::current().root());
     QVERIFY(window->findChild<PictureButton *>(QStringLiteral("gameOptions"))->isHidden());
@@ -613,12 +733,12 @@ void tst_MainWindow::creditsOpensHelpText()
     QCOMPARE(window->findChildren<HelpTextWindow *>().size(), 1);
 }
 
-// "Web Sites" hands the start page to the web window's module; with no module there, the user
+// "Web Sites" hands the start page to the web window's program; with no program there, the user
 // is told which file is missing, no window opens and no setting is written.
 void tst_MainWindow::webSitesAsksForTheStartPage()
 {
-    const QString missing = m_dir->filePath(QStringLiteral("plugins/calvento_web.so"));
-    WebModule::setPath(missing);
+    ProgramParts::setFolder(m_dir->filePath(QStringLiteral("lib")));
+    const QString missing = ProgramParts::webProgram();
     QStringList messages;
     MessageBox::setScript([&](MessageBox::Kind, const QString &, const QString &text) {
         messages.append(text);
@@ -641,12 +761,12 @@ void tst_MainWindow::webSitesAsksForTheStartPage()
     QCOMPARE(m_handOver.web.greaturl, QStringLiteral("larkspur.brindlenet.example/euro"));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(missing), qPrintable(messages.first()));
-    QVERIFY(!window->director().webWindow());
+    QVERIFY(window->director().webProgram() && !window->director().webProgram()->isRunning());
     QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), settingsBefore);
     MessageBox::setScript({});
-    WebModule::setPath({});
+    ProgramParts::setFolder({});
 }
 
 void tst_MainWindow::menuPicturesOpenTheirWindows_data()
@@ -805,7 +925,8 @@ void tst_MainWindow::linkBannerShownUnderTheWindow()
 void tst_MainWindow::closingEndsTheProgram()
 {
     touch(QStringLiteral("help/credits.txt"), "Thanks.");
-    const auto window = makeWindow();
+    const auto window = startedWindow();
+    QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("credits")),

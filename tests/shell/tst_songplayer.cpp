@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class tst_SongPlayer : public QObject
 {
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void initTestCase();
     void waitsForTheFirstPaint();
     void unwantedSongIsNotLoaded();
+    void songStoppedAtOnceIsNeverLoaded();
 
 private:
     QTemporaryDir m_dir;
@@ -78,7 +80,35 @@ void tst_SongPlayer::unwantedSongIsNotLoaded()
 
     songs.rewind();
     songs.play();
+    QVERIFY(songs.isPlaying());
+    QTRY_COMPARE(player->source(), m_dir.filePath(QStringLiteral("song/song1.ogg")));
+}
+
+// Once the window is up, start-up asks for a song and, with the music switched off, stops it in
+// the same breath: the song, and the media framework with it, must not be loaded for that.
+void tst_SongPlayer::songStoppedAtOnceIsNeverLoaded()
+{
+    QVERIFY(QFile::copy(SourceTree::path(u"/content/song/song2.ogg"),
+                        m_dir.filePath(QStringLiteral("song/song2.ogg"))));
+    QWidget host;
+    host.resize(200, 100);
+    AnimationSongPlayer songs(&host);
+    auto *player = host.findChild<AnimationPlayer *>(QStringLiteral("songPlayer"));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    songs.load(m_song);
+    QTRY_COMPARE(player->source(), m_dir.filePath(QStringLiteral("song/song1.ogg")));
+
+    songs.load(m_dir.filePath(QStringLiteral("song/song2.swf")));
+    songs.play();
+    songs.stop();
+    QVERIFY(!songs.isPlaying());
+    // Queued after whatever the player queued: once it runs, the player has had its turn.
+    bool turnPassed = false;
+    QTimer::singleShot(0, &host, [&] { turnPassed = true; });
+    QTRY_VERIFY(turnPassed);
     QCOMPARE(player->source(), m_dir.filePath(QStringLiteral("song/song1.ogg")));
+    QVERIFY(!songs.isPlaying());
 }
 
 QTEST_MAIN(tst_SongPlayer)

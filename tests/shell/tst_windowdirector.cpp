@@ -17,6 +17,7 @@
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
+#include "core/ProgramParts.h"
 #include "game/GameOptionsWindow.h"
 #include "game/HelpTextWindow.h"
 #include "launcher/GameLauncherWindow.h"
@@ -29,7 +30,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "web/LinkBannerWindow.h"
-#include "web/WebModule.h"
+#include "web/WebProgram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,7 +103,7 @@ QWidget *windowOf(const WindowDirector &director, Window window)
     case Window::GameLauncher:
         return director.gameLauncherWindow();
     case Window::Web:
-        return director.webWindow();
+        return nullptr; // a program of its own
     }
     return nullptr;
 }
@@ -136,7 +137,7 @@ private Q_SLOTS:
     void mapSpotsPlaceAndReplaceTheStadiumWindow();
     void bannerAwayWhileTheMapIsOpen_data();
     void bannerAwayWhileTheMapIsOpen();
-    void webWindowWithoutItsModuleSaysWhy();
+    void webWindowWithoutItsProgramSaysWhy();
 
 private:
     std::unique_ptr<StageFolder> m_folder;
@@ -639,19 +640,24 @@ void tst_WindowDirector::bannerAwayWhileTheMapIsOpen()
     QVERIFY(m_director->linkBanner() && m_director->linkBanner()->isVisible());
 }
 
-// The web window's module missing: each request tells the user which file and why, and leaves
-// no half-made window behind.
-void tst_WindowDirector::webWindowWithoutItsModuleSaysWhy()
+// The web window's program missing: each request tells the user which file and why, and leaves
+// no window and no process behind.
+void tst_WindowDirector::webWindowWithoutItsProgramSaysWhy()
 {
-    const QString missing = AppPaths::current().root() + QStringLiteral("/plugins/calvento_web.so");
-    WebModule::setPath(missing);
+    const QString parts = AppPaths::current().root() + QStringLiteral("/lib");
+    ProgramParts::setFolder(parts);
+    const QString missing = ProgramParts::webProgram();
     m_handOver.web.greaturl = QStringLiteral("larkspur.brindlenet.example");
     m_director->open(Window::Web);
     m_director->open(Window::Web);
-    WebModule::setPath({});
+    ProgramParts::setFolder({});
     QCOMPARE(m_messages.size(), 2);
     QVERIFY2(m_messages.first().contains(missing), qPrintable(m_messages.first()));
-    QVERIFY(!m_director->webWindow());
+    // The reason, not only the name.
+    QVERIFY2(m_messages.first().size() >
+                 QStringLiteral("The web window cannot open.\n").size() + missing.size() + 30,
+             qPrintable(m_messages.first()));
+    QVERIFY(m_director->webProgram() && !m_director->webProgram()->isRunning());
     const QList<QWidget *> children = m_main->findChildren<QWidget *>();
     QVERIFY(std::none_of(children.begin(), children.end(),
                          [](QWidget *w) { return w->isWindow() && w->isVisible(); }));

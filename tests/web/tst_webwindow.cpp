@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web window as the program opens it: its module loaded from the build into a process that
-// does not link WebEngine, the window made through the window director, pages served by a small
-// HTTP server of the test's own on the loopback address. Chromium sends every other request to
-// a closed loopback port as its proxy, so the real sites of the lists are asked for but never
-// reached.
+// The web window as its program makes it, linked into the test: the network's sites from the
+// settings, pages served by a small HTTP server of the test's own on the loopback address.
+// Chromium sends every other request to a closed loopback port as its proxy, so the real sites
+// of the lists are asked for but never reached. The program around it, started as the main
+// program starts it, is tst_webprogram's.
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
 #include "core/SettingsStore.h"
-#include "shell/WindowDirector.h"
-#include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
-#include "web/WebModule.h"
+#include "web/WebSites.h"
+#include "web/browser/WebWindow.h"
 
 #include "SourceTree.h"
 
@@ -58,8 +57,7 @@ public:
     }
 };
 
-// The view's page address and title, read through its properties: the test knows the view
-// only as the module shows it, a widget.
+// The view's page address and title, read through its properties.
 QUrl urlOf(const QWidget *view)
 {
     return view->property("url").toUrl();
@@ -68,12 +66,6 @@ QUrl urlOf(const QWidget *view)
 QString titleOf(const QWidget *view)
 {
     return view->property("title").toString();
-}
-
-bool webEngineLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngine");
 }
 
 } // namespace
@@ -98,7 +90,6 @@ private Q_SLOTS:
     void followedLinkShowsWhereThePageWent();
     void navigationPicturesWithoutHistoryAreSilent();
     void resizeFollowsTheOuterSize();
-    void secondRequestBringsTheSameWindow();
 
 private:
     QWidget *open();
@@ -106,11 +97,8 @@ private:
 
     QTemporaryDir m_dir;
     PageServer m_server;
-    std::unique_ptr<QWidget> m_main;
     HandOver m_handOver;
-    QImage m_background;
-    std::unique_ptr<WindowDirector> m_director;
-    QStringList m_messages;
+    QPointer<WebWindow> m_window;
 };
 
 void tst_WebWindow::initTestCase()
@@ -120,32 +108,18 @@ void tst_WebWindow::initTestCase()
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
     // The network's first site moved to the test's server: the list reads the program's settings.
     QVERIFY(AppSettings().save(Setting::Site1, local(QStringLiteral("/brindlenet.html"))));
-    WebModule::setPath(QStringLiteral(CALVENTO_WEB_MODULE));
-    // What the program links, the test links: WebEngine comes with the module only.
-    QVERIFY(!webEngineLoaded());
 }
 
 void tst_WebWindow::init()
 {
-    m_messages.clear();
-    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
-        m_messages.append(text);
-        return MessageBox::Answer::Ok;
-    });
     m_handOver = HandOver();
     m_handOver.web.greaturl = local(QStringLiteral("/start.html"));
-    m_main = std::make_unique<QWidget>();
-    m_main->setWindowIcon(QIcon(SourceTree::path(u"/src/ui/art/icon.png")));
-    m_main->show();
-    m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
 }
 
 void tst_WebWindow::cleanup()
 {
-    m_director.reset();
-    m_main.reset();
+    delete m_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::setScript({});
 }
 
 QString tst_WebWindow::local(const QString &path) const
@@ -153,27 +127,29 @@ QString tst_WebWindow::local(const QString &path) const
     return QStringLiteral("127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
 }
 
+// As the program opens it: its network's sites read from the settings.
 QWidget *tst_WebWindow::open()
 {
-    m_director->open(WindowDirector::Window::Web);
-    QWidget *window = m_director->webWindow();
-    if (window && !QTest::qWaitForWindowExposed(window))
+    m_window = new WebWindow(m_handOver.web, WebSites::network(AppSettings()));
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
         return nullptr;
-    return window;
+    return m_window;
 }
 
-// Catches a module that does not load, a wrong caption or icon, and the start page not opened.
+// Catches a wrong caption or icon, a window that is not one of its own, and the start page not
+// opened.
 void tst_WebWindow::windowAsBuilt()
 {
     QWidget *window = open();
-    QVERIFY2(window, qPrintable(m_messages.join(u'|')));
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+    QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Larkspur"));
-    QCOMPARE(window->parentWidget(), m_main.get());
+    QVERIFY(window->isWindow());
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
-    QCOMPARE(window->windowIcon().pixmap(32).toImage(), m_main->windowIcon().pixmap(32).toImage());
+    const QIcon programIcon(SourceTree::path(u"/src/ui/art/icon.png"));
+    QCOMPARE(window->windowIcon().pixmap(32).toImage(), programIcon.pixmap(32).toImage());
 
     auto *view = window->findChild<QWidget *>(QStringLiteral("browser"));
     QVERIFY(view);
@@ -391,7 +367,6 @@ void tst_WebWindow::navigationPicturesWithoutHistoryAreSilent()
         QTest::mouseClick(window->findChild<QWidget *>(QLatin1String(name)), Qt::LeftButton);
     QVERIFY(box->text().isEmpty());
     QVERIFY(window->isVisible());
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
     // A page asked for after the clicks: a move they made would have come before it.
     const QString typed = local(QStringLiteral("/second.html"));
     box->setFocus();
@@ -401,7 +376,6 @@ void tst_WebWindow::navigationPicturesWithoutHistoryAreSilent()
     QTRY_COMPARE_WITH_TIMEOUT(urlOf(view), sentinel, 20000);
     QCOMPARE(urls.count(), 1);
     QCOMPARE(urls.first().first().toUrl(), sentinel);
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
 }
 
 // Catches widths taken from the inner size, sizes gone negative, and widths not given back.
@@ -428,19 +402,6 @@ void tst_WebWindow::resizeFollowsTheOuterSize()
     QVERIFY(box->width() >= 800 - 23);
 }
 
-// Catches a second window beside the first, or the open one made anew (its page lost).
-void tst_WebWindow::secondRequestBringsTheSameWindow()
-{
-    QPointer<QWidget> first = open();
-    QVERIFY(first);
-    m_handOver.web.greaturl = QStringLiteral("www.elsewhere.example");
-    QWidget *second = open();
-    QCOMPARE(second, first.data());
-    QCOMPARE(first->findChild<QLineEdit *>(QStringLiteral("address"))->text(),
-             local(QStringLiteral("/start.html")));
-    QVERIFY(m_messages.isEmpty());
-}
-
 #ifdef __SANITIZE_ADDRESS__
 // Chromium, inside WebEngine and not built with the sanitizer, frees some objects through a
 // base class of another size; that is its own affair. ASAN_OPTIONS given at run time still add
@@ -453,8 +414,8 @@ extern "C" const char *__asan_default_options()
 
 int main(int argc, char *argv[])
 {
-    // As the program's main() does: WebEngine comes in later, with its module.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the program's main() does.
+    WebWindow::prepareApplication();
     // Loopback addresses never go through a proxy; everything else meets port 9, closed.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=127.0.0.1:9");
     QApplication app(argc, argv);

@@ -30,6 +30,9 @@ public:
     WebWindow(const WebHandOver &handOver, const QList<WebSite> &network,
               QWidget *parent = nullptr);
 
+    // What WebEngine needs settled before the application object exists.
+    static void prepareApplication();
+
     // Goes to address, shown in the box exactly as given; a missing scheme is completed.
     void openAddress(const QString &address);
 

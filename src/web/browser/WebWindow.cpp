@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/module/WebWindow.h"
+#include "web/browser/WebWindow.h"
 
 #include "core/HandOver.h"
 #include "ui/PictureButton.h"
@@ -14,12 +14,23 @@
 #include <QScreen>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr qreal kPoints = 8.25;
 constexpr int kListWidth = 201;
 
 } // namespace
+
+void WebWindow::prepareApplication()
+{
+    // Chromium refuses to start its sandbox as root; read when the first page is made.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // WebEngine shares its OpenGL contexts, which can only be asked for before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 WebWindow::WebWindow(const WebHandOver &handOver, const QList<WebSite> &network, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -28,7 +39,7 @@ WebWindow::WebWindow(const WebHandOver &handOver, const QList<WebSite> &network,
     setObjectName(QStringLiteral("WebWindow"));
     setWindowTitle(QStringLiteral("Larkspur"));
     setWindowIcon(parent ? parent->windowIcon() : SharedArt::programIcon());
-    // The program has made Tahoma, or its stand-in, known by the time it loads the module.
+    // Its program has made Tahoma, or its stand-in, known before any window exists.
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(kPoints);
     setFont(tahoma);

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of the program that are loaded or started only when they are wanted: the sound
+// module (Qt Multimedia) and the web window's program (Qt WebEngine). Either would cost every
+// start-up more than the whole main window does. Installed and in the build tree alike they
+// lie in <the executable's folder>/../lib/calvento2004, so tests and benchmarks built beside
+// the program find them the same way.
+#pragma once
+
+#include <QString>
+
+class ProgramParts
+{
+public:
+    static QString folderFor(const QString &exeDir);
+    // The running executable's; tests point it at a folder of their own.
+    static QString folder();
+    static void setFolder(const QString &folder);
+
+    static QString soundModule();
+    static QString webProgram();
+};
