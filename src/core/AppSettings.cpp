@@ -16,6 +16,7 @@ const SettingName &AppSettings::name(Setting setting)
         {Setting::GamePath, {QStringLiteral("Options"), QStringLiteral("WCpath"), QString()}},
         {Setting::AppPath, {QStringLiteral("Options"), QStringLiteral("Appath"), QString()}},
         {Setting::TimeShift, {QStringLiteral("Options"), QStringLiteral("TimeDif"), QStringLiteral("0")}},
+        {Setting::TimeZoneName, {QStringLiteral("Options"), QStringLiteral("ZoneName"), QString()}},
         {Setting::Music, {QStringLiteral("Options"), QStringLiteral("Music"), QStringLiteral("Enabled")}},
         {Setting::WineProgram, {QStringLiteral("Options"), QStringLiteral("Wine"), QStringLiteral("wine")}},
         {Setting::Skin, {QStringLiteral("OPTIONS"), QStringLiteral("SKIN"), QStringLiteral("ORIGINAL")}},

@@ -12,6 +12,7 @@ enum class Setting {
     GamePath,        // Options WCpath
     AppPath,         // Options Appath
     TimeShift,       // Options TimeDif
+    TimeZoneName,    // Options ZoneName: the user's zone as picked, for what names the shift
     Music,           // Options Music
     WineProgram,     // Options Wine: the program that runs the game on Linux
     Skin,            // OPTIONS SKIN

@@ -220,7 +220,10 @@ void TimeZoneWindow::recomputeTimeShift()
     m_handOver.timeZone.diferencia = shift;
     if (m_savingDeferred)
         return;
-    const Status saved = AppSettings().save(Setting::TimeShift, qint64(shift));
+    Status saved = AppSettings().save(Setting::TimeShift, qint64(shift));
+    // The zone's name goes with its shift, for what the wall chart calls the times it shows.
+    if (saved)
+        saved = AppSettings().save(Setting::TimeZoneName, m_selected[kUserList].display);
     // One box is enough: the opening alone may save dozens of times.
     if (!saved && !m_saveFailureShown) {
         m_saveFailureShown = true;
