@@ -5,6 +5,9 @@
 // whole navigation of the program is the route table and wire() in WindowDirector.cpp.
 #pragma once
 
+#include "exchange/ExchangeActions.h"
+#include "exchange/RunningLock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -93,6 +96,10 @@ public:
     // Its class lives in the web window's module.
     QWidget *webWindow() const;
 
+    // Held while the program runs, so that a terminal import knows to refuse.
+    const RunningLock &runningLock() const { return m_running; }
+    ExchangeActions &exchangeActions() { return m_exchange; }
+
 Q_SIGNALS:
     // The game launcher's requests to the main window's music.
     void musicStopRequested();
@@ -116,6 +123,8 @@ private:
     // The close images of the map and the stadium window.
     void closeStadiums();
     void openGameLauncher();
+    // After an import: every open window that shows results reads them again.
+    void reloadTournamentWindows();
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;
@@ -123,4 +132,6 @@ private:
     // Seeded from the clock when the program starts; draws the players database's first player.
     QRandomGenerator m_random;
     std::array<QPointer<QWidget>, kWindowCount> m_windows;
+    RunningLock m_running;
+    ExchangeActions m_exchange;
 };
