@@ -150,6 +150,11 @@ void ExchangeActions::importResults(QWidget *parent)
     if (choice.path.isEmpty())
         return;
     const ResultsImport import;
+    // A file that is not this tournament is refused before anything is asked.
+    if (const Result<TournamentScores> readable = import.read(choice.path); !readable) {
+        MessageBox::warning(parent, QStringLiteral("Nothing was imported. ") + readable.error());
+        return;
+    }
     const Result<bool> typed = import.hasTypedResults();
     if (!typed) {
         MessageBox::warning(parent, typed.error());

@@ -2,6 +2,7 @@
 #include "exchange/FileChooser.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -27,7 +28,9 @@ FileChooser::Choice FileChooser::choose(QWidget *parent, const Request &request)
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.suffix);
-    if (!request.suggested.isEmpty())
+    if (QFileInfo(request.suggested).isDir())
+        dialog.setDirectory(request.suggested);
+    else if (!request.suggested.isEmpty())
         dialog.selectFile(request.suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -17,7 +17,7 @@ public:
     {
         bool save = true; // false: open an existing file
         QString title;
-        QString suggested;   // a path; for a save, the name offered
+        QString suggested;   // the file offered, or the folder to start in
         QStringList filters; // "Football.TXT (*.txt)"
         QString suffix;      // added to a saved name typed without one
     };

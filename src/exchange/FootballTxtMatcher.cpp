@@ -193,11 +193,19 @@ public:
         m_matched.scores.final = finalScore.first();
 
         for (const KnockoutLine &line : m_knockout) {
-            if (!line.taken) {
-                return refuse(line.match->line,
-                              QStringLiteral("%1 v %2 is not a match of Euro 2004")
-                                  .arg(line.home, line.away));
+            if (line.taken)
+                continue;
+            // Under no heading, a group match given twice ends up here.
+            if (const GroupPlace place = findGroupMatch(line.home, line.away); place.group >= 0) {
+                return refuse(
+                    line.match->line,
+                    QStringLiteral("%1 v %2 is listed twice: also on line %3")
+                        .arg(line.home, line.away)
+                        .arg(m_groupLines[std::size_t(place.group)][std::size_t(place.fixture)]));
             }
+            return refuse(
+                line.match->line,
+                QStringLiteral("%1 v %2 is not a match of Euro 2004").arg(line.home, line.away));
         }
         return m_matched;
     }

@@ -859,6 +859,9 @@ FootballTxtReader::Parsed FootballTxtReader::parse(QStringView text)
                                          "teams with \"v\" between them, were expected")
                               .arg(content.toString()));
         }
+        // Line-ups part their lines with " - ": under a "Name:" line only a score makes a match.
+        if (inProperty && indented && !body.match.score)
+            continue;
         inProperty = false;
         FootballTxtMatch &match = body.match;
         match.line = lineNumber;

@@ -38,7 +38,8 @@ QStringList resultFileNames()
     return names;
 }
 
-// The files and keys as they are, to be put back exactly when an import fails part-way.
+// The files and keys as they are, to be put back exactly when an import fails part-way. "\x01",
+// a value no key holds, tells an absent key from an empty one.
 struct SavedState
 {
     QList<std::pair<QString, std::optional<QByteArray>>> files;
@@ -55,7 +56,6 @@ SavedState saveState(const TournamentStorage &storage, const AppSettings &settin
             bytes = file.readAll();
         state.files.append({name, bytes});
     }
-    // No value a key can hold: tells an absent key from an empty one.
     const QString absent = QStringLiteral("\x01");
     for (const Setting key : kTournamentKeys) {
         const QString value = settings.get(key, absent);
@@ -67,10 +67,14 @@ SavedState saveState(const TournamentStorage &storage, const AppSettings &settin
 QStringList restoreState(const SavedState &state, const TournamentStorage &storage,
                          AppSettings &settings)
 {
+    // Only what the import changed is written back: a step that failed may fail again.
     QStringList errors;
     for (const auto &[name, bytes] : state.files) {
         if (!bytes)
             continue; // a file that could not be read before is left as the import made it
+        QFile current(storage.paths().dataFile(name));
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == *bytes)
+            continue;
         const Result<QString> path = storage.paths().writableDataFile(name);
         if (!path) {
             errors.append(path.error());
@@ -79,8 +83,13 @@ QStringList restoreState(const SavedState &state, const TournamentStorage &stora
         if (const Status written = AtomicFile::write(path.value(), *bytes); !written)
             errors.append(QStringLiteral("Cannot write %1: %2").arg(path.value(), written.error()));
     }
-    for (const auto &[key, value] : state.keys)
+    const QString absent = QStringLiteral("\x01");
+    for (const auto &[key, value] : state.keys) {
+        const QString now = settings.get(key, absent);
+        if (value ? now == *value : now == absent)
+            continue;
         (value ? settings.save(key, *value) : settings.remove(key)).addErrorTo(errors);
+    }
     return errors;
 }
 
