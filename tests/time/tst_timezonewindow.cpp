@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
 #include "core/SettingsStore.h"
@@ -304,7 +305,8 @@ void tst_TimeZoneWindow::computersZone()
     window->close();
 }
 
-// A pick by keyboard or mouse, in either list, must be saved the moment it is made.
+// A pick by keyboard or mouse, in either list, must be saved the moment it is made, with the
+// name of the user's zone.
 void tst_TimeZoneWindow::pickingRecomputesAndSaves()
 {
     HandOver handOver;
@@ -324,6 +326,8 @@ void tst_TimeZoneWindow::pickingRecomputesAndSaves()
     QCOMPARE(user->currentIndex(), 0);
     QCOMPARE(handOver.timeZone.diferencia, -5);
     QCOMPARE(stored(), QStringLiteral("-5"));
+    // The zone's name goes with the shift it gave, for the wall chart to call the times by.
+    QCOMPARE(AppSettings().get(Setting::TimeZoneName), window->selected(1).display);
 
     // The tournament's zone picked with the mouse: Tokyo's 17:00 is 04:00 in New York.
     QComboBox *tournament = window->list(0);
