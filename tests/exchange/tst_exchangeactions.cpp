@@ -90,6 +90,8 @@ private Q_SLOTS:
     void exportFailureNamesTheFile();
     void printPictureOpensThePrintDialog();
     void printModulePrintsTheChart();
+    void missingPrintModuleIsTold();
+    void printModuleFollowsTheLayout();
 
 private:
     GroupStageWindow *openSchedule();
@@ -364,6 +366,32 @@ void tst_ExchangeActions::printModulePrintsTheChart()
     QVERIFY(file.read(5) == "%PDF-");
     // A second load gives the same service.
     QCOMPARE(PrintModule::load(PrintModule::path()).value(), module.value());
+}
+
+// Catches a print picture that fails silently, or crashes, when the module is not there.
+void tst_ExchangeActions::missingPrintModuleIsTold()
+{
+    QVERIFY(openSchedule());
+    const QString missing = m_folder->path(QStringLiteral("plugins/calvento_print.so"));
+    PrintModule::setPath(missing);
+    click(QStringLiteral("print"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().kind, MessageBox::Kind::Warning);
+    QVERIFY2(m_messages.first().text.contains(missing), qPrintable(m_messages.first().text));
+}
+
+// Catches the installed program looking for the module beside itself rather than under lib/.
+void tst_ExchangeActions::printModuleFollowsTheLayout()
+{
+    const QString bin = m_folder->path(QStringLiteral("prefix/bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(PrintModule::defaultPathFor(bin), bin + QStringLiteral("/plugins/calvento_print.so"));
+    const QString installed = m_folder->path(QStringLiteral("prefix/lib/calvento2004"));
+    QVERIFY(QDir().mkpath(installed));
+    QFile module(installed + QStringLiteral("/calvento_print.so"));
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.close();
+    QCOMPARE(PrintModule::defaultPathFor(bin), module.fileName());
 }
 
 QTEST_MAIN(tst_ExchangeActions)
