@@ -55,7 +55,8 @@ QString lineOf(const SnapshotMatch &match)
         return QStringLiteral("# %1%2 ?-? %3  %4  (typed as \"%5\" and \"%6\", not a score)")
             .arg(date, match.home, match.away, venue, match.score.home, match.score.away);
     }
-    QString line = date + padded(match.home, kNameWidth) + score.leftJustified(4) +
+    // Wider scores ("10-12") still need their space: a score glued to the name is no score.
+    QString line = date + padded(match.home, kNameWidth) + padded(score, 3) +
                    padded(match.away, kNameWidth) + venue;
     if (match.stage != Stage::Group)
         line += QStringLiteral("  # as stored: extra time and any shoot-out included");

@@ -251,6 +251,11 @@ void tst_ResultsImport::exportReimportsToTheSameTournament_data()
     QTest::newRow("quarter-finals, one drawn")
         << realRounds(kGroups) +
                QString("\u25aa Quarter-finals\nPortugal 2-2 England\nFrance 0-1 Greece\n");
+    // Two-digit scores must keep the space that parts them from the name after them.
+    QTest::newRow("wide scores")
+        << realRounds(kGroups) +
+               QString("\u25aa Quarter-finals\nPortugal 5-5 England (aet, 9-8 pen)\n"
+                       "France 10-11 Greece\n");
     QTest::newRow("up to the semi-finals") << realRounds(
         {"Group A", "Group B", "Group C", "Group D", "Quarter-finals", "Semi-finals"});
 }
