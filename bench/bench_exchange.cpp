@@ -49,7 +49,6 @@ class bench_Exchange : public QObject
 private Q_SLOTS:
     void initTestCase();
     void importRealFile();
-    void parseAndPlainWrites();
     void calendarBuild();
     void calendarWrite();
     void wallChartCold();
@@ -57,9 +56,10 @@ private Q_SLOTS:
 
 private:
     void reset();
+    // Reading and matching the file, then each file the import leaves changed written once.
+    void plainImport(const TournamentFixtures &fixtures);
 
     std::unique_ptr<StageFolder> m_folder;
-    double m_import = 0;
 };
 
 void bench_Exchange::initTestCase()
@@ -76,62 +76,60 @@ void bench_Exchange::reset()
 
 void bench_Exchange::importRealFile()
 {
-    QList<double> times;
+    const Result<TournamentFixtures> fixtures = TournamentFixtures::read(TournamentStorage());
+    QVERIFY(fixtures);
+    // Turn about, so that both see the disk in the same mood.
+    QList<double> imports;
+    QList<double> plains;
     for (int run = 0; run < kRuns; ++run) {
         reset();
         QElapsedTimer timer;
         timer.start();
         const Result<ResultsImport::Done> done = ResultsImport().run(realFile());
-        times.append(timer.nsecsElapsed() / 1e6);
+        imports.append(timer.nsecsElapsed() / 1e6);
         QVERIFY2(done, qPrintable(done.error()));
         QCOMPARE(done.value().champion, QStringLiteral("Greece"));
+
+        reset();
+        timer.restart();
+        plainImport(fixtures.value());
+        plains.append(timer.nsecsElapsed() / 1e6);
     }
-    m_import = median(times);
-    qInfo("import of the real file: %.2f ms (median of %d)", m_import, kRuns);
-    QTest::setBenchmarkResult(m_import, QTest::WalltimeMilliseconds);
+    const double import = median(imports);
+    const double plain = median(plains);
+    qInfo("import of the real file: %.2f ms; parsing it and the same plain writes: %.2f ms; "
+          "%.2fx (aim: 3x at most; medians of %d, turn about)",
+          import, plain, plain > 0 ? import / plain : 0.0, kRuns);
+    QTest::setBenchmarkResult(import, QTest::WalltimeMilliseconds);
 }
 
-void bench_Exchange::parseAndPlainWrites()
+void bench_Exchange::plainImport(const TournamentFixtures &fixtures)
 {
-    const Result<TournamentFixtures> fixtures = TournamentFixtures::read(TournamentStorage());
-    QVERIFY(fixtures);
-    QList<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        reset();
-        QElapsedTimer timer;
-        timer.start();
-        QFile file(realFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const FootballTxtReader::Parsed parsed =
-            FootballTxtReader::parse(FootballTxtReader::decode(file.readAll()));
-        const FootballTxtMatcher::Matched matched =
-            FootballTxtMatcher::match(parsed.document, fixtures.value());
-        QVERIFY(matched.ok());
-        const TournamentScores &scores = matched.scores;
-        const TournamentStorage storage;
-        const QList<QChar> &letters = Catalogue::groupLetters();
-        for (int g = 0; g < TournamentScores::kGroups; ++g) {
-            QVERIFY(storage.writeResults(TournamentStorage::groupResultsName(letters.at(g)),
-                                         scores.groups[std::size_t(g)]));
-        }
-        QVERIFY(storage.writeResults(TournamentStorage::stageResultsName(Stage::QuarterFinals),
-                                     scores.quarterFinals));
-        QVERIFY(storage.writeResults(TournamentStorage::stageResultsName(Stage::SemiFinals),
-                                     scores.semiFinals));
-        QVERIFY(storage.resetResults(TournamentStorage::stageResultsName(Stage::ThirdPlace), 1));
-        QVERIFY(storage.writeResults(TournamentStorage::stageResultsName(Stage::Final),
-                                     {scores.final}));
-        QVERIFY(AtomicFile::write(SettingsStore::shared().filePath(), m_folder->settingsBytes()));
-        QVERIFY(AtomicFile::write(
-            m_folder->path(QStringLiteral("backup.txt")),
-            FootballTxtWriter::write(TournamentSnapshot::decide(fixtures.value(), scores))
-                .toUtf8()));
-        times.append(timer.nsecsElapsed() / 1e6);
+    QFile file(realFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const FootballTxtReader::Parsed parsed =
+        FootballTxtReader::parse(FootballTxtReader::decode(file.readAll()));
+    const FootballTxtMatcher::Matched matched =
+        FootballTxtMatcher::match(parsed.document, fixtures);
+    QVERIFY(matched.ok());
+    const TournamentScores &scores = matched.scores;
+    const TournamentStorage storage;
+    const QList<QChar> &letters = Catalogue::groupLetters();
+    for (int g = 0; g < TournamentScores::kGroups; ++g) {
+        QVERIFY(storage.writeResults(TournamentStorage::groupResultsName(letters.at(g)),
+                                     scores.groups[std::size_t(g)]));
     }
-    const double plain = median(times);
-    qInfo("parse and plain writes: %.2f ms; the import takes %.2fx that (aim: 3x at most)", plain,
-          plain > 0 ? m_import / plain : 0.0);
-    QTest::setBenchmarkResult(plain, QTest::WalltimeMilliseconds);
+    QVERIFY(storage.writeResults(TournamentStorage::stageResultsName(Stage::QuarterFinals),
+                                 scores.quarterFinals));
+    QVERIFY(storage.writeResults(TournamentStorage::stageResultsName(Stage::SemiFinals),
+                                 scores.semiFinals));
+    QVERIFY(storage.resetResults(TournamentStorage::stageResultsName(Stage::ThirdPlace), 1));
+    QVERIFY(
+        storage.writeResults(TournamentStorage::stageResultsName(Stage::Final), {scores.final}));
+    QVERIFY(AtomicFile::write(SettingsStore::shared().filePath(), m_folder->settingsBytes()));
+    QVERIFY(AtomicFile::write(
+        m_folder->path(QStringLiteral("backup.txt")),
+        FootballTxtWriter::write(TournamentSnapshot::decide(fixtures, scores)).toUtf8()));
 }
 
 void bench_Exchange::calendarBuild()

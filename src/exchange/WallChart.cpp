@@ -54,6 +54,9 @@ QFont font(int pixels, bool bold = false, bool italic = false)
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                    QStringLiteral("DejaVu Sans")});
     f.setPixelSize(pixels);
+    // Paper needs no hinting, and running the fonts' hinting programs for every size measured
+    // was most of the page's time.
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
