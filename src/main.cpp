@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/HandOver.h"
+#include "exchange/CommandLine.h"
+#include "exchange/ExchangeCommand.h"
 #include "shell/MainWindow.h"
 #include "ui/AppFonts.h"
 
@@ -7,6 +9,11 @@
 
 int main(int argc, char *argv[])
 {
+    // The terminal modes (--import-results, --export-...) do their work with no window and end.
+    if (const CommandLine commandLine = CommandLine::parse(argc, argv);
+        commandLine.mode() != CommandLine::Mode::Program)
+        return ExchangeCommand::run(argc, argv, commandLine);
+
     AppFonts::startLoading();
     // No OpenGL here: the web window, the one part that wants it, is a program of its own
     // (calvento-web), and asking for a shared context would load the driver on every start.

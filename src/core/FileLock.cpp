@@ -20,22 +20,35 @@ constexpr int kPollMs = 2;
 
 } // namespace
 
-FileLock::FileLock(const QString &path, int timeoutMs)
+FileLock::FileLock(const QString &path, int timeoutMs, Mode mode)
 {
+    const int operation = mode == Mode::Shared ? LOCK_SH : LOCK_EX;
     const QByteArray name = QFile::encodeName(path);
     const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // At least one try, so that a timeout of 0 asks once without waiting.
+    for (bool first = true; first || !deadline.hasExpired(); first = false) {
+        // A shared lock may be held for the program's whole life: read-only, it never keeps the
+        // file's disk from being made read-only. flock() asks for no write access.
+        if (mode == Mode::Shared)
+            m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (m_fd >= 0 && mode == Mode::Shared) {
+                ::close(m_fd);
+                m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            }
+        }
         if (m_fd < 0) {
             // A read-only or full disk: the user needs that reason, not "locked".
             m_error = QString::fromLocal8Bit(std::strerror(errno));
             return;
         }
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        while (::flock(m_fd, operation | LOCK_NB) != 0) {
             const int error = errno;
             if ((error != EWOULDBLOCK && error != EINTR) || deadline.hasExpired()) {
-                m_error = error == EWOULDBLOCK ? QStringLiteral("another program keeps it locked")
-                                               : QString::fromLocal8Bit(std::strerror(error));
+                m_heldElsewhere = error == EWOULDBLOCK;
+                m_error = m_heldElsewhere ? QStringLiteral("another program keeps it locked")
+                                          : QString::fromLocal8Bit(std::strerror(error));
                 release();
                 return;
             }
@@ -49,8 +62,10 @@ FileLock::FileLock(const QString &path, int timeoutMs)
             return;
         release();
     }
-    if (m_fd < 0 && m_error.isEmpty())
+    if (m_fd < 0 && m_error.isEmpty()) {
+        m_heldElsewhere = true;
         m_error = QStringLiteral("another program keeps it locked");
+    }
 }
 
 FileLock::~FileLock()

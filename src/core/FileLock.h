@@ -11,8 +11,11 @@
 class FileLock
 {
 public:
-    // Waits up to timeoutMs for the lock; isLocked() tells whether it was taken.
-    FileLock(const QString &path, int timeoutMs);
+    // A shared lock stands beside other shared ones and keeps out an exclusive one.
+    enum class Mode { Exclusive, Shared };
+
+    // Waits up to timeoutMs for the lock (0: one try); isLocked() tells whether it was taken.
+    FileLock(const QString &path, int timeoutMs, Mode mode = Mode::Exclusive);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
@@ -20,10 +23,13 @@ public:
     bool isLocked() const { return m_fd >= 0; }
     // Why the lock was not taken: the system's reason, or another copy holding it.
     const QString &errorString() const { return m_error; }
+    // The lock was not taken because someone else holds it (not for a fault of the disk).
+    bool isHeldElsewhere() const { return m_heldElsewhere; }
 
 private:
     void release();
 
     int m_fd = -1;
     QString m_error;
+    bool m_heldElsewhere = false;
 };

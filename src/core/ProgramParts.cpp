@@ -39,3 +39,8 @@ QString ProgramParts::webProgram()
 {
     return folder() + QStringLiteral("/calvento-web");
 }
+
+QString ProgramParts::printModule()
+{
+    return folder() + QStringLiteral("/calvento_print.so");
+}

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the program that are loaded or started only when they are wanted: the sound
-// module (Qt Multimedia) and the web window's program (Qt WebEngine). Either would cost every
-// start-up more than the whole main window does. Installed and in the build tree alike they
-// lie in <the executable's folder>/../lib/calvento2004, so tests and benchmarks built beside
-// the program find them the same way.
+// module (Qt Multimedia), the web window's program (Qt WebEngine) and the print module (Qt Print
+// Support). Each would cost every start-up for what most starts never use. Installed and in the
+// build tree alike they lie in <the executable's folder>/../lib/calvento2004, so tests and
+// benchmarks built beside the program find them the same way.
 #pragma once
 
 #include <QString>
@@ -18,4 +18,5 @@ public:
 
     static QString soundModule();
     static QString webProgram();
+    static QString printModule();
 };

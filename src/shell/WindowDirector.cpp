@@ -10,6 +10,7 @@
 #include "browse/StadiumMapWindow.h"
 #include "browse/StadiumWindow.h"
 #include "browse/TeamsWindow.h"
+#include "calendar/DaySearch.h"
 #include "calendar/TodayMatchesWindow.h"
 #include "core/AppSettings.h"
 #include "core/Clock.h"
@@ -121,7 +122,12 @@ WindowDirector::WindowDirector(HandOver &handOver, QWidget &mainWindow,
     , m_mainWindow(mainWindow)
     , m_mainBackground(mainBackground)
     , m_random(quint32(Clock::now().toMSecsSinceEpoch()))
+    , m_exchange(m_running)
 {
+    m_running.holdWhileRunning();
+    // Queued: the import is asked for from the schedule, which the reload replaces.
+    connect(&m_exchange, &ExchangeActions::tournamentReplaced, this,
+            &WindowDirector::reloadTournamentWindows, Qt::QueuedConnection);
 }
 
 WindowDirector::~WindowDirector() = default;
@@ -135,6 +141,12 @@ void WindowDirector::wire(GroupStageWindow *schedule)
     // The knockout windows hang on the schedule's placings: they go with it.
     connect(schedule, &GroupStageWindow::closing, this, [this] { close(Window::QuarterFinals); });
     wire(static_cast<StageWindow *>(schedule));
+    connect(schedule, &GroupStageWindow::exportRequested, this,
+            [this, schedule](const QPoint &at) { m_exchange.offerExports(schedule, at); });
+    connect(schedule, &GroupStageWindow::printRequested, this,
+            [this, schedule] { m_exchange.printWallChart(schedule); });
+    connect(schedule, &GroupStageWindow::importRequested, this,
+            [this, schedule] { m_exchange.importResults(schedule); });
 }
 
 // Every stage window's fixture pictures and stadium link.
@@ -340,6 +352,33 @@ void WindowDirector::showScheduleFromKnockout()
     schedule->showGroup(u'a');
     schedule->raise();
     schedule->activateWindow();
+}
+
+void WindowDirector::reloadTournamentWindows()
+{
+    const GroupStageWindow *schedule = groupStageWindow();
+    const bool scheduleOpen = schedule != nullptr;
+    const bool scheduleShown = scheduleOpen && schedule->isVisible();
+    const bool knockoutOpen = quarterFinalsWindow() != nullptr;
+    close(Window::QuarterFinals);
+    close(Window::GroupStage);
+    if (scheduleOpen) {
+        open(Window::GroupStage);
+        // The knockout windows stand in its place while "Final Stage" is shown.
+        if (!scheduleShown && groupStageWindow())
+            groupStageWindow()->hide();
+    }
+    if (knockoutOpen)
+        open(Window::QuarterFinals);
+    if (todayMatchesWindow()) {
+        // The day's knockout sides may have changed: the search runs again for the same day.
+        const QDate day =
+            QDate::fromString(m_handOver.todayMatches.diadehoy + QStringLiteral("/2004"),
+                              QStringLiteral("dd/MM/yyyy"));
+        if (day.isValid() &&
+            DaySearch().run(day, m_handOver.timeZone.diferencia, m_handOver.todayMatches))
+            open(Window::TodayMatches);
+    }
 }
 
 void WindowDirector::openStadium()

@@ -5,6 +5,9 @@
 // whole navigation of the program is the route table and wire() in WindowDirector.cpp.
 #pragma once
 
+#include "exchange/ExchangeActions.h"
+#include "exchange/RunningLock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -100,6 +103,10 @@ public:
     // The web window's program, once asked for; running while its window is open.
     WebProgram *webProgram() const { return m_web.get(); }
 
+    // Held while the program runs, so that a terminal import knows to refuse.
+    const RunningLock &runningLock() const { return m_running; }
+    ExchangeActions &exchangeActions() { return m_exchange; }
+
 Q_SIGNALS:
     // The game launcher's requests to the main window's music.
     void musicStopRequested();
@@ -125,6 +132,8 @@ private:
     void closeStadiums();
     void openGameLauncher();
     void openWeb();
+    // After an import: every open window that shows results reads them again.
+    void reloadTournamentWindows();
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;
@@ -136,4 +145,6 @@ private:
     QPointer<SemiFinalsWindow> m_semiFinals;
     QPointer<FinalWindow> m_final;
     std::unique_ptr<WebProgram> m_web;
+    RunningLock m_running;
+    ExchangeActions m_exchange;
 };

@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/Catalogue.h"
 #include "core/HandOver.h"
+#include "exchange/ExchangeArt.h"
 #include "stages/GroupStageProgress.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageArt.h"
@@ -131,6 +132,47 @@ void GroupStageWindow::buildControls()
     connect(m_unlock, &QPushButton::clicked, this, &GroupStageWindow::unlockClicked);
 
     buildStandings();
+    buildExchangePictures();
+}
+
+void GroupStageWindow::buildExchangePictures()
+{
+    struct Picture
+    {
+        const char *name;
+        QPixmap (*art)();
+        const char *caption;
+        const char *accessibleName;
+    };
+    const Picture pictures[] = {
+        {"export", &ExchangeArt::exportPicture, "Export",
+         "Export the results, the calendar or the wall chart"},
+        {"print", &ExchangeArt::printPicture, "Print chart", "Print the wall chart"},
+        {"import", &ExchangeArt::importPicture, "Import results",
+         "Import results from a Football.TXT file"},
+    };
+    int y = 304;
+    for (const Picture &picture : pictures) {
+        auto *button = new PictureButton(QString(), this);
+        button->setObjectName(QString::fromLatin1(picture.name));
+        button->setPicture(picture.art());
+        button->setGeometry(478, y, ExchangeArt::kSize, ExchangeArt::kSize);
+        button->setCursor(SharedArt::pointer());
+        button->setToolTip(QString::fromLatin1(picture.accessibleName));
+        button->setAccessibleName(QString::fromLatin1(picture.accessibleName));
+        textLabel(this, QString::fromLatin1(picture.caption), QRect(506, y, 90, 24),
+                  AppFonts::tahoma(kControlPoints), Qt::AlignLeft | Qt::AlignVCenter);
+        y += 32;
+    }
+    connect(findChild<PictureButton *>(QStringLiteral("export")), &PictureButton::clicked, this,
+            [this] {
+                const auto *picture = findChild<PictureButton *>(QStringLiteral("export"));
+                Q_EMIT exportRequested(picture->mapToGlobal(QPoint(0, picture->height())));
+            });
+    connect(findChild<PictureButton *>(QStringLiteral("print")), &PictureButton::clicked, this,
+            &GroupStageWindow::printRequested);
+    connect(findChild<PictureButton *>(QStringLiteral("import")), &PictureButton::clicked, this,
+            &GroupStageWindow::importRequested);
 }
 
 void GroupStageWindow::buildFixtureRow(int index)

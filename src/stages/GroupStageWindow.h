@@ -42,6 +42,10 @@ Q_SIGNALS:
     // "Final Stage" was picked: this window has hidden itself, the quarter-finals should open.
     void finalStageRequested();
     void helpRequested();
+    // The tournament out (a menu at that point on the screen), on paper, or results in.
+    void exportRequested(const QPoint &at);
+    void printRequested();
+    void importRequested();
     // The window is closing (its close image, or after a full reset).
     void closing();
 
@@ -68,6 +72,7 @@ private:
     void buildControls();
     void buildFixtureRow(int index);
     void buildStandings();
+    void buildExchangePictures();
 
     // tell: failures to read the group's files are shown (the group is about to be seen).
     void loadGroup(QChar group, bool tell);

@@ -266,6 +266,12 @@ int TimeZoneCatalogue::indexOf(const QList<TimeZoneEntry> &entries, const QByteA
     return -1;
 }
 
+QString TimeZoneCatalogue::displayOf(const QByteArray &ianaId, int year)
+{
+    const QByteArray windowsId = ianaId.isEmpty() ? QByteArray() : windowsIdOf(ianaId);
+    return windowsId.isEmpty() ? QString() : entry(windowsId, year).display;
+}
+
 QString TimeZoneCatalogue::currentStandardName()
 {
     return QString::fromLatin1(windowsIdOf(QTimeZone::systemTimeZoneId()));

@@ -41,4 +41,7 @@ public:
     // The entry a stored IANA id names: the one carrying that zone, else the one of its Windows
     // zone (another place on the same clock, or an older name of it); -1 when none does.
     static int indexOf(const QList<TimeZoneEntry> &entries, const QByteArray &ianaId);
+    // The display name of the entry a stored IANA id names, without building the catalogue;
+    // empty when none does.
+    static QString displayOf(const QByteArray &ianaId, int year);
 };

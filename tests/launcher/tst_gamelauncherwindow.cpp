@@ -17,6 +17,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -386,7 +387,11 @@ void tst_GameLauncherWindow::oneGameAtATime()
     QVERIFY(!start->isEnabled());
     QVERIFY2(start->toolTip().contains(u"already running"), qPrintable(start->toolTip()));
     QCOMPARE(start->accessibleDescription(), start->toolTip());
-    start->press(); // as a screen reader's press action would
+    // As a screen reader would press it.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(start);
+    QVERIFY(reader && reader->actionInterface());
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     first->startGame();
     QCOMPARE(first->session()->processId(), game);
     QTRY_VERIFY_WITH_TIMEOUT(gameRunning(), 5000);

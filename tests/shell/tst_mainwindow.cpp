@@ -354,7 +354,7 @@ void tst_MainWindow::slowStepsWaitForTheFirstPaint()
 
     const auto window = makeWindow();
     auto *box = window->findChild<QCheckBox *>(QStringLiteral("musicBox"));
-    auto *options = window->findChild<QLabel *>(QStringLiteral("gameOptions"));
+    auto *options = window->findChild<QWidget *>(QStringLiteral("gameOptions"));
     auto *banner = window->findChild<AnimationPlayer *>(QStringLiteral("bannerPlayer"));
     auto *timer = window->findChild<QTimer *>(QStringLiteral("musicTimer"));
     QVERIFY(box && options && banner && timer);

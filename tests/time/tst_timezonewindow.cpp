@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
 #include "core/SettingsStore.h"
@@ -326,7 +327,8 @@ void tst_TimeZoneWindow::computersZone()
     window->close();
 }
 
-// A pick by keyboard or mouse, in either list, must be saved the moment it is made.
+// A pick by keyboard or mouse, in either list, must be saved the moment it is made, with the
+// name of the user's zone.
 void tst_TimeZoneWindow::pickingRecomputesAndSaves()
 {
     HandOver handOver;
