@@ -26,6 +26,7 @@
 #include "web/LinkBannerWindow.h"
 #include "web/WebProgram.h"
 
+#include "AtFirstPaint.h"
 #include "SourceTree.h"
 
 #include <QApplication>
@@ -87,29 +88,6 @@ public:
 
 private:
     std::shared_ptr<PlayerLog> m_log;
-};
-
-// Runs a check at the first paint of the window it watches.
-class AtFirstPaint : public QObject
-{
-public:
-    explicit AtFirstPaint(std::function<void()> check)
-        : m_check(std::move(check))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_ran) {
-            m_ran = true;
-            m_check();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    std::function<void()> m_check;
-    bool m_ran = false;
 };
 
 int songNumberOf(const QString &path)

@@ -3,6 +3,7 @@
 // window and the link banner are the only native windows, both off the task bar; nothing of
 // OpenGL, Qt Multimedia or WebEngine is loaded by the first paint; the built program loads none
 // of OpenGL and WebEngine before "Web Sites" is clicked, and the media framework only for a song.
+#include "AtFirstPaint.h"
 #include "SourceTree.h"
 #include "XvfbServer.h"
 #include "core/AppPaths.h"
@@ -103,29 +104,6 @@ QList<xcb_window_t> mappedWindowsOf(xcb_connection_t *connection, xcb_window_t r
     }
     return found;
 }
-
-// Runs a check once, at the first paint of the widget it watches.
-class AtFirstPaint : public QObject
-{
-public:
-    explicit AtFirstPaint(std::function<void()> check)
-        : m_check(std::move(check))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_ran) {
-            m_ran = true;
-            m_check();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    std::function<void()> m_check;
-    bool m_ran = false;
-};
 
 XvfbServer *server = nullptr;
 
