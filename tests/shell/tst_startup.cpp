@@ -5,6 +5,7 @@
 // of OpenGL and WebEngine before "Web Sites" is clicked, and the media framework only for a song.
 #include "AtFirstPaint.h"
 #include "SourceTree.h"
+#include "XWindows.h"
 #include "XvfbServer.h"
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
@@ -43,64 +44,6 @@ QStringList loadedOf(const QString &mapsFile, const QList<const char *> &names)
     for (const char *name : names) {
         if (text.contains(name))
             found.append(QString::fromLatin1(name));
-    }
-    return found;
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
-QList<xcb_window_t> childrenOf(xcb_connection_t *connection, xcb_window_t window)
-{
-    QList<xcb_window_t> windows;
-    xcb_query_tree_reply_t *tree =
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-    if (!tree)
-        return windows;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-        windows.append(children[i]);
-    std::free(tree);
-    return windows;
-}
-
-QList<xcb_atom_t> atomsOf(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name)
-{
-    QList<xcb_atom_t> atoms;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_ATOM, 0, 64), nullptr);
-    if (!reply)
-        return atoms;
-    const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-    for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-        atoms.append(values[i]);
-    std::free(reply);
-    return atoms;
-}
-
-// The mapped top-level windows of process pid.
-QList<xcb_window_t> mappedWindowsOf(xcb_connection_t *connection, xcb_window_t root, qint64 pid)
-{
-    const xcb_atom_t wmPid = atom(connection, "_NET_WM_PID");
-    QList<xcb_window_t> found;
-    for (const xcb_window_t window : childrenOf(connection, root)) {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, wmPid, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr);
-        const bool ours = reply && xcb_get_property_value_length(reply) == 4 &&
-                          *static_cast<const quint32 *>(xcb_get_property_value(reply)) == pid;
-        std::free(reply);
-        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, window), nullptr);
-        if (ours && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-            found.append(window);
-        std::free(attributes);
     }
     return found;
 }
@@ -195,8 +138,8 @@ void tst_StartUp::onlyWindowsAreNative()
     LinkBannerWindow *banner = window.director().linkBanner();
     QVERIFY(QTest::qWaitForWindowExposed(banner));
 
-    const xcb_atom_t state = atom(m_connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atom(m_connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = XWindows::atom(m_connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = XWindows::atom(m_connection, "_NET_WM_STATE_SKIP_TASKBAR");
     for (QWidget *top : {static_cast<QWidget *>(&window), static_cast<QWidget *>(banner)}) {
         for (const QWidget *child : top->findChildren<QWidget *>()) {
             if (child->isWindow())
@@ -206,8 +149,8 @@ void tst_StartUp::onlyWindowsAreNative()
         }
         const auto id = xcb_window_t(top->internalWinId());
         QVERIFY(id);
-        QCOMPARE(childrenOf(m_connection, id).size(), 0);
-        QVERIFY2(atomsOf(m_connection, id, state).contains(skipTaskbar),
+        QCOMPARE(XWindows::children(m_connection, id).size(), 0);
+        QVERIFY2(XWindows::atoms(m_connection, id, state).contains(skipTaskbar),
                  top->metaObject()->className());
     }
 }
@@ -244,7 +187,8 @@ void tst_StartUp::programLoadsNothingThatCanWait()
     const qint64 pid = program.processId();
     const QString maps = QStringLiteral("/proc/%1/maps").arg(pid);
     // Its window, then the link banner a moment after the start-up's last steps.
-    QTRY_VERIFY_WITH_TIMEOUT(mappedWindowsOf(m_connection, m_root, pid).size() >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(XWindows::mappedWindowsOf(m_connection, m_root, pid).size() >= 2,
+                             20000);
     const QStringList early = loadedOf(maps, {"libGLX_mesa", "_dri.so", "libLLVM", "WebEngine"});
     QVERIFY2(early.isEmpty(), qPrintable(early.join(u' ')));
     if (music == u"Disabled") {

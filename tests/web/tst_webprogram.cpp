@@ -2,6 +2,7 @@
 // The web window's program as the main program starts it: the real calvento-web of the build on
 // an X server of the test's own, watched from outside through the X server and /proc, and
 // stand-ins for it that cannot start or die on their way up.
+#include "XWindows.h"
 #include "XvfbServer.h"
 #include "core/ProgramParts.h"
 #include "web/WebProgram.h"
@@ -34,59 +35,11 @@ bool alive(qint64 pid)
     return state != 'Z' && state != 'X';
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
-QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
-                    xcb_atom_t type)
-{
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr);
-    QByteArray value;
-    if (reply) {
-        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
-        std::free(reply);
-    }
-    return value;
-}
-
-// The root's children, bottom first: without a window manager, the stacking order.
-QList<xcb_window_t> stacking(xcb_connection_t *connection, xcb_window_t root)
-{
-    QList<xcb_window_t> windows;
-    xcb_query_tree_reply_t *tree =
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-    if (!tree)
-        return windows;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-        windows.append(children[i]);
-    std::free(tree);
-    return windows;
-}
-
 // The program's "Larkspur" window once it is mapped, or none.
 xcb_window_t larkspurOf(xcb_connection_t *connection, xcb_window_t root, qint64 pid)
 {
-    const xcb_atom_t wmPid = atom(connection, "_NET_WM_PID");
-    for (const xcb_window_t window : stacking(connection, root)) {
-        const QByteArray pidValue = property(connection, window, wmPid, XCB_ATOM_CARDINAL);
-        if (pidValue.size() != 4 || *reinterpret_cast<const quint32 *>(pidValue.data()) != pid)
-            continue;
-        if (property(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY) != "Larkspur")
-            continue;
-        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, window), nullptr);
-        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(attributes);
-        if (viewable)
+    for (const xcb_window_t window : XWindows::mappedWindowsOf(connection, root, pid)) {
+        if (XWindows::property(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY) == "Larkspur")
             return window;
     }
     return XCB_WINDOW_NONE;
@@ -288,7 +241,7 @@ void tst_WebProgram::opensRaisesAndEndsWithTheMainWindow()
     xcb_configure_window(m_connection, other, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_flush(m_connection);
     const auto onTop = [&] {
-        const QList<xcb_window_t> order = stacking(m_connection, m_root);
+        const QList<xcb_window_t> order = XWindows::children(m_connection, m_root);
         return order.indexOf(larkspur) > order.indexOf(other);
     };
     QTRY_VERIFY(!onTop());
