@@ -7,6 +7,7 @@
 #include "ui/PictureButton.h"
 
 #include "FaultyDiskRows.h"
+#include "MessageScript.h"
 #include "ScratchMount.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using List = GameOptionLists::List;
 Q_DECLARE_METATYPE(GameOptionLists::List)
@@ -49,7 +52,7 @@ private:
     QString stored(Setting setting) const;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_settingsFile;
-    QStringList m_messages;
+    std::optional<MessageScript> m_boxes;
 };
 
 void tst_GameOptionsWindow::init()
@@ -59,17 +62,13 @@ void tst_GameOptionsWindow::init()
     AppPaths::setCurrent(m_dir->path());
     m_settingsFile = m_dir->filePath(QStringLiteral("config/settings.conf"));
     SettingsStore::setSharedFile(m_settingsFile);
-    m_messages.clear();
-    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
-        m_messages.append(text);
-        return MessageBox::Answer::Ok;
-    });
+    m_boxes.emplace(MessageBox::Answer::Ok);
 }
 
 void tst_GameOptionsWindow::cleanup()
 {
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
-    MessageBox::setScript({});
+    QVERIFY2(m_boxes->texts().isEmpty(), qPrintable(m_boxes->texts().join(u'|')));
+    m_boxes.reset();
 }
 
 QString tst_GameOptionsWindow::stored(Setting setting) const
@@ -300,9 +299,9 @@ void tst_GameOptionsWindow::pickOnAFaultyDisk()
     QCOMPARE(box->currentText(), QStringLiteral("TELEVISION"));
     const QString reason = full ? ScratchMount::fullReason() : ScratchMount::readOnlyReason();
     // One box for the run of failed saves.
-    QCOMPARE(m_messages,
+    QCOMPARE(m_boxes->texts(),
              QStringList(QStringLiteral("Cannot write %1: %2").arg(m_settingsFile, reason)));
-    m_messages.clear();
+    m_boxes->clear();
     QCOMPARE(mount.files(), before);
     QCOMPARE(stored(Setting::Camera), saved);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher driven as a user would, with a stand-in for wine first on PATH: it records what
 // it was started with and becomes a process named Euro2004.exe, as Wine's game process is.
+#include "MessageScript.h"
 #include "SourceTree.h"
 #include "XTypist.h"
 #include "XvfbServer.h"
@@ -34,6 +35,8 @@
 
 #include <csignal>
 #include <poll.h>
+
+#include <optional>
 
 namespace {
 
@@ -110,7 +113,7 @@ private:
     QString m_bin;
     QByteArray m_path;
     HandOver m_handOver;
-    QStringList m_messages;
+    std::optional<MessageScript> m_boxes;
     QList<QUrl> m_openedUrls;
 };
 
@@ -147,11 +150,7 @@ void tst_GameLauncherWindow::init()
     m_handOver = HandOver();
     m_handOver.gameLauncher = {QStringLiteral("Portugal"), QStringLiteral("Greece"),
                                QStringLiteral("Dragao"), QStringLiteral("17"), QString()};
-    m_messages.clear();
-    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
-        m_messages.append(text);
-        return MessageBox::Answer::Ok;
-    });
+    m_boxes.emplace(MessageBox::Answer::Ok);
 }
 
 void tst_GameLauncherWindow::cleanup()
@@ -160,7 +159,7 @@ void tst_GameLauncherWindow::cleanup()
     // The program learns of the end from its event loop.
     QTRY_VERIFY_WITH_TIMEOUT(!RunningGame::instance().isRunning(), 5000);
     qputenv("PATH", m_path);
-    MessageBox::setScript({});
+    m_boxes.reset();
 }
 
 GameLauncherWindow *tst_GameLauncherWindow::openLauncher()
@@ -258,7 +257,7 @@ void tst_GameLauncherWindow::startsTheFixtureThroughWine()
 
     QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
                       Qt::LeftButton);
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+    QVERIFY2(m_boxes->texts().isEmpty(), qPrintable(m_boxes->texts().join(u'|')));
     QTRY_VERIFY_WITH_TIMEOUT(recorded().size() >= 3, 5000);
 
     const QStringList lines = recorded();
@@ -404,7 +403,7 @@ void tst_GameLauncherWindow::oneGameAtATime()
     QVERIFY(!second->startButton()->isEnabled());
     second->startGame();
     QVERIFY(!second->session());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes->texts().isEmpty());
     QCOMPARE(GameProcessFinder().newestGame().value_or(0), game);
 
     // Once that game has ended, a new one may start.
@@ -492,9 +491,9 @@ void tst_GameLauncherWindow::cannotStart()
     QSignalSpy musicStopped(launcher.get(), &GameLauncherWindow::musicStopRequested);
     QTest::mouseClick(launcher->findChild<PictureButton *>(QStringLiteral("start")),
                       Qt::LeftButton);
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages.first().contains(named), qPrintable(m_messages.first()));
-    m_messages.clear();
+    QCOMPARE(m_boxes->texts().size(), 1);
+    QVERIFY2(m_boxes->texts().first().contains(named), qPrintable(m_boxes->texts().first()));
+    m_boxes->clear();
     // Nothing else changes.
     QCOMPARE(musicStopped.count(), 0);
     QVERIFY(onTop(launcher.get()));
