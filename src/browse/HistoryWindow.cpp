@@ -7,16 +7,11 @@
 #include "core/AppPaths.h"
 #include "core/Catalogue.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
-#include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -51,19 +46,11 @@ void setText(QTextEdit *box, QString text)
 
 HistoryWindow::HistoryWindow(const QImage &background, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_background(background)
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("Past Euro Cups"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(499, 301);
-
-    if (!m_background.isNull()) {
-        static_cast<void>(clsTransForm::shapeFromFile(
-            this, AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp")), m_background));
-    }
+    m_frame = WindowFrame::attach(this, {QStringLiteral("Past Euro Cups"), QSize(499, 301),
+                                         background, QStringLiteral("FormShapefr.shp")});
 
     m_selector = EntrySelector::create(this, QStringLiteral("Select a Year"),
                                        QRect(288, 8, 177, 21), Catalogue::pastTournaments(),
@@ -80,13 +67,7 @@ HistoryWindow::HistoryWindow(const QImage &background, QWidget *parent)
     caption->setPalette(white);
     caption->setBuddy(m_selector);
 
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    m_frame->addClosePicture(QRect(472, 8, 19, 19));
 
     m_title = new QLabel(QStringLiteral("Euro"), this);
     m_title->setObjectName(QStringLiteral("editionTitle"));
@@ -119,10 +100,6 @@ HistoryWindow::HistoryWindow(const QImage &background, QWidget *parent)
     orange.setColor(QPalette::Base, kLightOrange);
     orange.setColor(QPalette::Text, kDarkText);
     m_results->setPalette(orange);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 
     m_selector->setCurrentIndex(0);
     pickEdition(m_selector->itemText(0));
@@ -161,10 +138,7 @@ void HistoryWindow::pickEdition(const QString &edition)
 void HistoryWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kPanelEdge, 1));
     painter.setBrush(kLightOrange);

@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QTextEdit;
+class WindowFrame;
 
 class HistoryWindow : public QWidget
 {
@@ -31,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QComboBox *m_selector = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_picture = nullptr;

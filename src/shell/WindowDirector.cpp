@@ -28,13 +28,16 @@
 #include "time/TimeZoneWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 #include "web/LinkBannerWindow.h"
 #include "web/WebProgram.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -56,46 +59,53 @@ enum class Banner {
     Closed,  // closed once the window is open; its close image brings the banner back
 };
 
+// Where a new window opens.
+enum class Place {
+    Own,    // where the window or its stage puts itself
+    Beside, // centred, unless that hides the window it opens over: then beside that one
+};
+
 struct Route
 {
     Window window;
     WhenOpen whenOpen;
     Banner banner;
     bool takesMainBackground; // drawn on the main window's current picture
+    Place place;
 };
 
 // clang-format off
 constexpr Route kRoutes[] = {
-    // window                 an open one is            link banner      main's background
-    {Window::LinkBanner,      WhenOpen::Kept,           Banner::Left,    false},
-    {Window::GroupStage,      WhenOpen::ShownAgain,     Banner::Renewed, false},
-    {Window::QuarterFinals,   WhenOpen::Replaced,       Banner::Left,    false},
-    {Window::TimeZone,        WhenOpen::BroughtToFront, Banner::Left,    true},
-    {Window::HelpText,        WhenOpen::BroughtToFront, Banner::Left,    true},
+    // window                 an open one is            link banner      main's background  place
+    {Window::LinkBanner,      WhenOpen::Kept,           Banner::Left,    false, Place::Own},
+    {Window::GroupStage,      WhenOpen::ShownAgain,     Banner::Renewed, false, Place::Beside},
+    {Window::QuarterFinals,   WhenOpen::Replaced,       Banner::Left,    false, Place::Own},
+    {Window::TimeZone,        WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
+    {Window::HelpText,        WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
     // An open report keeps the report it read, whichever report is asked for next.
-    {Window::MatchReport,     WhenOpen::BroughtToFront, Banner::Left,    false},
+    {Window::MatchReport,     WhenOpen::BroughtToFront, Banner::Left,    false, Place::Beside},
     // An open database keeps its list, search and card as the user left them.
-    {Window::PlayersDatabase, WhenOpen::BroughtToFront, Banner::Renewed, false},
-    {Window::Teams,           WhenOpen::BroughtToFront, Banner::Renewed, true},
+    {Window::PlayersDatabase, WhenOpen::BroughtToFront, Banner::Renewed, false, Place::Beside},
+    {Window::Teams,           WhenOpen::BroughtToFront, Banner::Renewed, true,  Place::Beside},
     // An open card keeps its player: it is filled at its opening only.
-    {Window::PlayerCard,      WhenOpen::BroughtToFront, Banner::Left,    true},
+    {Window::PlayerCard,      WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
     // The map draws its own picture; the banner stays away until the map closes.
-    {Window::StadiumMap,      WhenOpen::BroughtToFront, Banner::Closed,  false},
+    {Window::StadiumMap,      WhenOpen::BroughtToFront, Banner::Closed,  false, Place::Beside},
     // A stage window's link leaves an open stadium window on its stadium; a map spot closes it
     // first (openStadiumFromMap).
-    {Window::Stadium,         WhenOpen::BroughtToFront, Banner::Left,    true},
+    {Window::Stadium,         WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
     // A new search shows its day: an open window is replaced, as it reads the day at opening.
-    {Window::TodayMatches,    WhenOpen::Replaced,       Banner::Left,    true},
+    {Window::TodayMatches,    WhenOpen::Replaced,       Banner::Left,    true,  Place::Beside},
     // The browsers keep the entry the user picked last.
-    {Window::Referees,        WhenOpen::BroughtToFront, Banner::Renewed, true},
-    {Window::History,         WhenOpen::BroughtToFront, Banner::Renewed, true},
-    {Window::Memorabilia,     WhenOpen::BroughtToFront, Banner::Renewed, true},
+    {Window::Referees,        WhenOpen::BroughtToFront, Banner::Renewed, true,  Place::Beside},
+    {Window::History,         WhenOpen::BroughtToFront, Banner::Renewed, true,  Place::Beside},
+    {Window::Memorabilia,     WhenOpen::BroughtToFront, Banner::Renewed, true,  Place::Beside},
     // The options live in the settings store; an open window already shows them.
-    {Window::GameOptions,     WhenOpen::BroughtToFront, Banner::Left,    true},
+    {Window::GameOptions,     WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
     // Another fixture's game image shows that fixture; a game already started runs on.
-    {Window::GameLauncher,    WhenOpen::Replaced,       Banner::Left,    false},
+    {Window::GameLauncher,    WhenOpen::Replaced,       Banner::Left,    false, Place::Beside},
     // An open browser stays on the page the user went to (openWeb).
-    {Window::Web,             WhenOpen::BroughtToFront, Banner::Left,    false},
+    {Window::Web,             WhenOpen::BroughtToFront, Banner::Left,    false, Place::Own},
 };
 // clang-format on
 static_assert(std::size(kRoutes) == WindowDirector::kWindowCount, "a route for every window");
@@ -125,6 +135,13 @@ WindowDirector::WindowDirector(HandOver &handOver, QWidget &mainWindow,
     , m_exchange(m_running)
 {
     m_running.holdWhileRunning();
+    // Our windows stay off the task bar, so Alt+Tab does not reach them: F6 does.
+    auto *next = new QShortcut(QKeySequence(Qt::Key_F6), &mainWindow);
+    next->setContext(Qt::ApplicationShortcut);
+    connect(next, &QShortcut::activated, this, [this] { cycleWindows(1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), &mainWindow);
+    previous->setContext(Qt::ApplicationShortcut);
+    connect(previous, &QShortcut::activated, this, [this] { cycleWindows(-1); });
     // Queued: the import is asked for from the schedule, which the reload replaces.
     connect(&m_exchange, &ExchangeActions::tournamentReplaced, this,
             &WindowDirector::reloadTournamentWindows, Qt::QueuedConnection);
@@ -202,9 +219,15 @@ void WindowDirector::open(Window window)
             break;
         }
     }
+    // The window the request came from, where it is one of ours.
+    QWidget *opener = QApplication::activeWindow();
+    if (!opener || !isOurs(opener))
+        opener = &m_mainWindow;
     current = create(window);
     if (!current)
         return;
+    if (route.place == Place::Beside)
+        WindowFrame::placeBeside(current, opener);
     current->show();
     if (route.whenOpen == WhenOpen::Replaced) {
         current->raise();
@@ -304,10 +327,24 @@ QuarterFinalsWindow *WindowDirector::createKnockout()
     m_semiFinals->move(quarters->x(), quarters->y() + quarters->height());
     m_final->move(quarters->x(), m_semiFinals->y() + m_semiFinals->height());
 
-    for (StageWindow *stage :
-         {static_cast<StageWindow *>(quarters), static_cast<StageWindow *>(m_semiFinals.data()),
-          static_cast<StageWindow *>(m_final.data())})
+    const std::array<StageWindow *, 3> stack = {quarters, m_semiFinals.data(), m_final.data()};
+    // Escape in the later windows closes the stack, as the quarter-finals' close picture does.
+    for (StageWindow *later : {stack[1], stack[2]})
+        later->frame()->setCloseAction([quarters] { quarters->close(); });
+    for (StageWindow *stage : stack) {
         wire(stage);
+        // The stack moves as one: a drag of any of the three moves the other two.
+        connect(stage->frame(), &WindowFrame::moved, this, [this, stage, stack](QPoint delta) {
+            if (m_movingStack || !stage->isVisible())
+                return;
+            m_movingStack = true;
+            for (StageWindow *other : stack) {
+                if (other != stage)
+                    other->move(other->pos() + delta);
+            }
+            m_movingStack = false;
+        });
+    }
     connect(quarters, &QuarterFinalsWindow::groupStageRequested, this,
             &WindowDirector::showScheduleFromKnockout);
     // Its own deletion waits for the event loop; the later windows go at once.
@@ -394,6 +431,8 @@ void WindowDirector::openStadiumFromMap()
     StadiumMapWindow *map = stadiumMapWindow();
     if (!stadium || !map)
         return;
+    // The pair's places are fixed from the centre of the screen.
+    WindowFrame::centre(stadium);
     // The stadium window steps left and the map overlaps its right edge by 6 pixels.
     stadium->move(stadium->x() - 90, stadium->y());
     map->move(stadium->x() + stadium->width() - 6, map->y());
@@ -431,6 +470,49 @@ void WindowDirector::openWeb()
     if (!opened)
         MessageBox::warning(&m_mainWindow,
                             QStringLiteral("The web window cannot open.\n") + opened.error());
+}
+
+QList<QWidget *> WindowDirector::openWindows() const
+{
+    QList<QWidget *> shown;
+    const auto add = [&shown](QWidget *window) {
+        if (window && window->isVisible())
+            shown.append(window);
+    };
+    add(&m_mainWindow);
+    for (std::size_t i = 0; i < kWindowCount; ++i) {
+        // The banner never takes the focus from the window being used.
+        if (Window(i) == Window::LinkBanner)
+            continue;
+        add(m_windows[i]);
+        // The knockout stack in bracket order.
+        if (Window(i) == Window::QuarterFinals) {
+            add(m_semiFinals);
+            add(m_final);
+        }
+    }
+    return shown;
+}
+
+bool WindowDirector::isOurs(const QWidget *window) const
+{
+    if (window == &m_mainWindow || window == m_semiFinals || window == m_final)
+        return true;
+    return std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
+}
+
+void WindowDirector::cycleWindows(int step)
+{
+    const QList<QWidget *> shown = openWindows();
+    if (shown.isEmpty())
+        return;
+    const qsizetype at = shown.indexOf(QApplication::activeWindow());
+    const qsizetype count = shown.size();
+    // From no window of ours, F6 starts at the first and Shift+F6 at the last.
+    const qsizetype to = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    QWidget *window = shown.at(to);
+    window->raise();
+    window->activateWindow();
 }
 
 LinkBannerWindow *WindowDirector::linkBanner() const

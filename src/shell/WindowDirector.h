@@ -8,6 +8,7 @@
 #include "exchange/ExchangeActions.h"
 #include "exchange/RunningLock.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -103,6 +104,13 @@ public:
     // The web window's program, once asked for; running while its window is open.
     WebProgram *webProgram() const { return m_web.get(); }
 
+    // The windows shown, in the order F6 goes through them: the main window, then each open
+    // window as the menu lists them, the knockout stack in bracket order. Not the link banner.
+    QList<QWidget *> openWindows() const;
+    // F6 (step 1) and Shift+F6 (step -1): the next or previous open window comes to the front
+    // with the keyboard focus.
+    void cycleWindows(int step);
+
     // Held while the program runs, so that a terminal import knows to refuse.
     const RunningLock &runningLock() const { return m_running; }
     ExchangeActions &exchangeActions() { return m_exchange; }
@@ -134,6 +142,7 @@ private:
     void openWeb();
     // After an import: every open window that shows results reads them again.
     void reloadTournamentWindows();
+    bool isOurs(const QWidget *window) const;
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;
@@ -145,6 +154,8 @@ private:
     QPointer<SemiFinalsWindow> m_semiFinals;
     QPointer<FinalWindow> m_final;
     std::unique_ptr<WebProgram> m_web;
+    // Set while the knockout stack follows one of its windows.
+    bool m_movingStack = false;
     RunningLock m_running;
     ExchangeActions m_exchange;
 };

@@ -6,10 +6,10 @@
 #include "stages/ScoreBox.h"
 #include "stages/StageControls.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,11 +21,8 @@ StageWindow::StageWindow(HandOver &handOver, const QImage &background, const QSi
     , m_background(background)
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(name);
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(size);
-    DesktopHints::keepOffTaskbar(this);
+    m_frame = WindowFrame::attach(this, {name, size, background});
 }
 
 void StageWindow::addRow(const StageFixtureRow &row)

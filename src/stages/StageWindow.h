@@ -18,6 +18,7 @@
 struct HandOver;
 class QLabel;
 class QPushButton;
+class WindowFrame;
 
 class StageWindow : public QWidget
 {
@@ -26,6 +27,7 @@ class StageWindow : public QWidget
 public:
     // The window's own picture; the knockout windows take the schedule's.
     const QImage &background() const { return m_background; }
+    WindowFrame *frame() const { return m_frame; }
 
 Q_SIGNALS:
     // The hand-over members of the named window are set; the receiver opens it.
@@ -54,6 +56,7 @@ protected:
 
     HandOver &m_handOver;
     QImage m_background;
+    WindowFrame *m_frame = nullptr;
     clsRegionalSettings m_regional;
     QList<StageFixtureRow> m_rows;
     QPushButton *m_unlock = nullptr;
