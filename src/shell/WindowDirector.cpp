@@ -515,6 +515,11 @@ void WindowDirector::cycleWindows(int step)
     window->activateWindow();
 }
 
+QWidget *WindowDirector::windowFor(Window window) const
+{
+    return m_windows[slot(window)];
+}
+
 LinkBannerWindow *WindowDirector::linkBanner() const
 {
     return qobject_cast<LinkBannerWindow *>(m_windows[slot(Window::LinkBanner)]);

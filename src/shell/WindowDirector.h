@@ -80,6 +80,8 @@ public:
     // Closes the window at once, with what it owns.
     void close(Window window);
 
+    // The open window of a request, or null; the knockout request's is the quarter-finals.
+    QWidget *windowFor(Window window) const;
     LinkBannerWindow *linkBanner() const;
     GroupStageWindow *groupStageWindow() const;
     QuarterFinalsWindow *quarterFinalsWindow() const;

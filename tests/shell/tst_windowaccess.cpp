@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window as a fan's hands and a screen reader meet it: it opens with the keyboard focus,
+// is announced as a window with its title, names every control it offers, closes with Escape,
+// moves when its background is dragged, and F6 reaches it.
+#include "shell/WindowDirector.h"
+
+#include "StageFolder.h"
+#include "WindowChecks.h"
+#include "core/HandOver.h"
+#include "shell/MainWindow.h"
+#include "stages/FinalWindow.h"
+#include "stages/GroupStageWindow.h"
+#include "stages/QuarterFinalsWindow.h"
+#include "stages/SemiFinalsWindow.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowFrame.h"
+#include "web/LinkBannerWindow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using Window = WindowDirector::Window;
+Q_DECLARE_METATYPE(WindowDirector::Window)
+
+class tst_WindowAccess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyWindow_data();
+    void everyWindow();
+    void mainWindowIsNamedAndStaysOnEscape();
+    void f6GoesThroughTheOpenWindows();
+    void knockoutStackMovesAsOne();
+
+private:
+    void addWindowRows();
+
+    std::unique_ptr<StageFolder> m_folder;
+    std::unique_ptr<QWidget> m_main;
+    QImage m_background;
+    HandOver m_handOver;
+    std::unique_ptr<WindowDirector> m_director;
+    QStringList m_messages;
+};
+
+void tst_WindowAccess::init()
+{
+    m_folder = std::make_unique<StageFolder>(StageFolder::WithMedia);
+    QVERIFY(m_folder->ok());
+    m_messages.clear();
+    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
+        m_messages.append(text);
+        return MessageBox::Answer::No;
+    });
+    m_handOver = HandOver();
+    m_background = QImage(500, 301, QImage::Format_RGB32);
+    m_background.fill(QColor(10, 120, 40));
+    m_main = std::make_unique<QWidget>();
+    m_main->setWindowTitle(QStringLiteral("Calvento"));
+    m_main->resize(500, 301);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
+}
+
+void tst_WindowAccess::cleanup()
+{
+    m_director.reset();
+    m_main.reset();
+    m_folder.reset();
+    MessageBox::setScript({});
+}
+
+void tst_WindowAccess::everyWindow_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("schedule") << Window::GroupStage;
+    QTest::newRow("quarter-finals") << Window::QuarterFinals;
+    QTest::newRow("time zone") << Window::TimeZone;
+    QTest::newRow("help") << Window::HelpText;
+    QTest::newRow("match report") << Window::MatchReport;
+    QTest::newRow("players database") << Window::PlayersDatabase;
+    QTest::newRow("teams") << Window::Teams;
+    QTest::newRow("player card") << Window::PlayerCard;
+    QTest::newRow("stadium map") << Window::StadiumMap;
+    QTest::newRow("stadium") << Window::Stadium;
+    QTest::newRow("today's matches") << Window::TodayMatches;
+    QTest::newRow("referees") << Window::Referees;
+    QTest::newRow("history") << Window::History;
+    QTest::newRow("memorabilia") << Window::Memorabilia;
+    QTest::newRow("game options") << Window::GameOptions;
+    QTest::newRow("game launcher") << Window::GameLauncher;
+}
+
+// Catches a window that opens behind the one in use (typed keys go elsewhere), one a screen
+// reader calls a "filler" or whose controls it cannot name, one Escape leaves open, and one
+// that cannot be moved.
+void tst_WindowAccess::everyWindow()
+{
+    QFETCH(Window, window);
+    m_director->open(window);
+    QPointer<QWidget> shown = m_director->windowFor(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTRY_VERIFY(shown->focusWidget());
+
+    const QString role = WindowChecks::windowRoleProblem(shown);
+    QVERIFY2(role.isEmpty(), qPrintable(role));
+    const QStringList unnamed = WindowChecks::unnamedControls(shown);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n    "))));
+    if (window == Window::QuarterFinals) {
+        for (QWidget *later : {static_cast<QWidget *>(m_director->semiFinalsWindow()),
+                               static_cast<QWidget *>(m_director->finalWindow())}) {
+            const QStringList faults = WindowChecks::unnamedControls(later);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n    "))));
+        }
+    }
+
+    // A drag on a bare spot of the background (no control under it) moves the window with it.
+    WindowFrame *frame = WindowFrame::of(shown);
+    QVERIFY(frame);
+    QPoint bare;
+    for (int y = 4; y < shown->height() && bare.isNull(); y += 6) {
+        for (int x = 4; x < shown->width(); x += 6) {
+            if (!shown->childAt(x, y) && shown->mask().isEmpty() ? true
+                                                                   : shown->mask().contains({x, y})) {
+                if (!shown->childAt(x, y)) {
+                    bare = QPoint(x, y);
+                    break;
+                }
+            }
+        }
+    }
+    QVERIFY(!bare.isNull());
+    const QPoint before = shown->pos();
+    QTest::mousePress(shown, Qt::LeftButton, Qt::NoModifier, bare);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(bare + QPoint(30, 20)),
+                     QPointF(shown->mapToGlobal(bare + QPoint(30, 20))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(shown, &drag);
+    QTest::mouseRelease(shown, Qt::LeftButton, Qt::NoModifier, bare + QPoint(30, 20));
+    QCOMPARE(shown->pos(), before + QPoint(30, 20));
+
+    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!shown || !shown->isVisible());
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'|')));
+}
+
+// Catches the program's window ended by Escape, and its controls unnamed.
+void tst_WindowAccess::mainWindowIsNamedAndStaysOnEscape()
+{
+    HandOver handOver;
+    MainWindow window(handOver);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString role = WindowChecks::windowRoleProblem(&window);
+    QVERIFY2(role.isEmpty(), qPrintable(role));
+    const QStringList unnamed = WindowChecks::unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n    "))));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTRY_VERIFY(window.director().linkBanner());
+    const QStringList bannerFaults = WindowChecks::unnamedControls(window.director().linkBanner());
+    QVERIFY2(bannerFaults.isEmpty(), qPrintable(bannerFaults.join(QStringLiteral("\n    "))));
+}
+
+// Catches a window the keyboard cannot reach: our windows stay off the task bar, so Alt+Tab
+// does not find them. The knockout stack comes in bracket order, the banner never.
+void tst_WindowAccess::f6GoesThroughTheOpenWindows()
+{
+    m_director->open(Window::LinkBanner);
+    m_director->open(Window::GroupStage);
+    m_director->open(Window::QuarterFinals);
+    QuarterFinalsWindow *quarters = m_director->quarterFinalsWindow();
+    QVERIFY(quarters);
+    QVERIFY(QTest::qWaitForWindowActive(quarters));
+    const QList<QWidget *> expected = {m_main.get(), m_director->groupStageWindow(), quarters,
+                                       m_director->semiFinalsWindow(), m_director->finalWindow()};
+    QCOMPARE(m_director->openWindows(), expected);
+
+    quarters->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), quarters);
+    QTest::keyClick(quarters, Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), m_director->semiFinalsWindow());
+    QTest::keyClick(m_director->semiFinalsWindow(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), m_director->finalWindow());
+    QTest::keyClick(m_director->finalWindow(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    QTest::keyClick(m_main.get(), Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), m_director->finalWindow());
+    QVERIFY(m_director->finalWindow()->focusWidget());
+}
+
+// Catches the three knockout windows drifting apart when one of them is dragged.
+void tst_WindowAccess::knockoutStackMovesAsOne()
+{
+    m_director->open(Window::GroupStage);
+    m_director->open(Window::QuarterFinals);
+    QuarterFinalsWindow *quarters = m_director->quarterFinalsWindow();
+    QVERIFY(quarters);
+    QVERIFY(QTest::qWaitForWindowExposed(quarters));
+    SemiFinalsWindow *semis = m_director->semiFinalsWindow();
+    FinalWindow *final = m_director->finalWindow();
+    const QPoint semiOffset = semis->pos() - quarters->pos();
+    const QPoint finalOffset = final->pos() - quarters->pos();
+    QTRY_VERIFY(semis->isActiveWindow() || quarters->isActiveWindow());
+    semis->activateWindow();
+    QTRY_VERIFY(semis->isActiveWindow());
+    semis->move(semis->pos() + QPoint(-40, 25));
+    QCOMPARE(semis->pos() - quarters->pos(), semiOffset);
+    QCOMPARE(final->pos() - quarters->pos(), finalOffset);
+}
+
+QTEST_MAIN(tst_WindowAccess)
+#include "tst_windowaccess.moc"
