@@ -98,6 +98,19 @@ WindowFrame *WindowFrame::of(const QWidget *window)
                   : nullptr;
 }
 
+void WindowFrame::makeLink(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setUnderline(true);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, linkColour());
+    palette.setColor(QPalette::Window, frameColour());
+    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+}
+
 void WindowFrame::paintBackground(QPainter &painter) const
 {
     if (m_background.isNull())

@@ -30,6 +30,10 @@ public:
     // The dark blue a window without its picture is painted in, and the outline of the
     // program's panels.
     static QColor frameColour() { return QColor(0x1d, 0x3f, 0x73); }
+    // Every link of the program: this text on the frame colour, whatever lies behind it.
+    static QColor linkColour() { return QColor(0xff, 0xd8, 0x4a); }
+    // Underlines the widget's font and gives it the link's colour pair, its background filled.
+    static void makeLink(QWidget *widget);
 
     enum class Placement {
         Centred, // on the screen; the director may move it beside the window it opens over
