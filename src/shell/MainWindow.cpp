@@ -16,6 +16,7 @@
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
 #include "ui/ShellStyle.h"
+#include "ui/WindowFrame.h"
 #include "ui/clsTransForm.h"
 
 #include <QCalendarWidget>
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -85,9 +87,11 @@ MainWindow::MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlaye
     AppFonts::install();
     ShellStyle::install();
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Calvento"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(kWindowSize);
+    // It shapes itself from its skin; Escape here would end the program.
+    WindowFrame::Setup frame(QStringLiteral("Calvento"), kWindowSize);
+    frame.escapeCloses = false;
+    frame.deleteOnClose = false;
+    m_frame = WindowFrame::attach(this, frame);
     // Every text of the window is Tahoma. Given to the window before its controls exist, it is
     // the one font loaded at start-up: the calendar would otherwise measure its parts in the
     // desktop's font first, only to be given Tahoma a moment later.
@@ -103,10 +107,7 @@ MainWindow::MainWindow(HandOver &handOver, std::unique_ptr<SongPlayer> songPlaye
             [this] { m_songPlayer->play(); });
 
     buildControls();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     startUp();
-    DesktopHints::keepOffTaskbar(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -218,12 +219,8 @@ void MainWindow::buildControls()
     connect(m_gameOptions, &PictureButton::clicked, this,
             [this] { m_director.open(WindowDirector::Window::GameOptions); });
 
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(473, 8, 18, 18);
-    close->setBordered(true);
-    close->setCursor(m_pointer);
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    // The program's close picture has no tooltip; a screen reader still names it.
+    m_frame->addClosePicture(QRect(473, 8, 18, 18))->setToolTip(QString());
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
@@ -246,6 +243,17 @@ void MainWindow::buildControls()
     calendarPalette.setColor(QPalette::Text, QColor(0x1b, 0x1b, 0x1b));
     m_calendar->setPalette(calendarPalette);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::showMatchesOf);
+    // The keyboard's click on a day: Return, Enter or Space on the day picked with the arrows.
+    if (QWidget *days =
+            m_calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
+        days->installEventFilter(this);
+    m_calendar->setAccessibleName(QStringLiteral("Match calendar"));
+    const std::pair<const char *, const char *> arrows[] = {
+        {"qt_calendar_prevmonth", "Previous month"}, {"qt_calendar_nextmonth", "Next month"}};
+    for (const auto &[name, spoken] : arrows) {
+        if (QWidget *arrow = m_calendar->findChild<QWidget *>(QLatin1String(name)))
+            arrow->setAccessibleName(QLatin1String(spoken));
+    }
 
     captionLabel(this,
                  QStringLiteral("Click on the calendar in order to view the matches that will be "
@@ -447,6 +455,19 @@ void MainWindow::sizeChanged(int width)
         m_songPlayer->stop();
 }
 
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_calendar &&
+        watched == m_calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview"))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            showMatchesOf(m_calendar->selectedDate());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::paintEvent(QPaintEvent *)
 {
     if (!m_painted) {
@@ -456,7 +477,7 @@ void MainWindow::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     if (m_background.isNull()) {
-        painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));
+        painter.fillRect(rect(), WindowFrame::frameColour());
         return;
     }
     if (m_background.width() < width() || m_background.height() < height())

@@ -19,6 +19,7 @@ struct HandOver;
 class AnimationPlayer;
 class PictureButton;
 class QCalendarWidget;
+class WindowFrame;
 class QCheckBox;
 class QLabel;
 class QTimer;
@@ -59,6 +60,7 @@ public:
     WindowDirector &director() { return m_director; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -102,5 +104,6 @@ private:
     PictureButton *m_gameOptions = nullptr;
     QLabel *m_gameOptionsLabel = nullptr;
     QCalendarWidget *m_calendar = nullptr;
+    WindowFrame *m_frame = nullptr;
     QTimer *m_musicTimer = nullptr;
 };

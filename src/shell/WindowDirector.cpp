@@ -509,7 +509,8 @@ void WindowDirector::cycleWindows(int step)
     const qsizetype at = shown.indexOf(QApplication::activeWindow());
     const qsizetype count = shown.size();
     // From no window of ours, F6 starts at the first and Shift+F6 at the last.
-    const qsizetype to = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    const qsizetype to =
+        at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
     QWidget *window = shown.at(to);
     window->raise();
     window->activateWindow();

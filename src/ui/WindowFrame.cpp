@@ -73,7 +73,7 @@ WindowFrame *WindowFrame::attach(QWidget *window, const Setup &setup)
     Q_UNUSED(factoryInstalled);
 
     auto *frame = new WindowFrame(window, setup);
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_DeleteOnClose, setup.deleteOnClose);
     window->setWindowTitle(setup.title);
     window->setWindowIcon(SharedArt::programIcon());
     if (setup.size.isValid())

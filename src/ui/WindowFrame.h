@@ -65,6 +65,8 @@ public:
         // Off for the link banner, which never takes the focus from the window being used.
         bool takesFocus = true;
         bool draggable = true;
+        // Off for a window that lives on the stack, as the main window does.
+        bool deleteOnClose = true;
     };
 
     // Sets the window up as setup says and keeps watching it. Call in the window's constructor,

@@ -27,6 +27,7 @@
 #include "web/WebProgram.h"
 
 #include "AtFirstPaint.h"
+#include "MessageScript.h"
 #include "SourceTree.h"
 
 #include <QApplication>
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void linkBannerShownUnderTheWindow();
     void closingEndsTheProgram();
     void calendarArrowsAreQtsOwn();
+    void calendarDayByKeyboard_data();
+    void calendarDayByKeyboard();
 
 private:
     // Made, as before its first paint.
@@ -950,6 +953,39 @@ void tst_MainWindow::calendarArrowsAreQtsOwn()
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
                  own.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void tst_MainWindow::calendarDayByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("searches");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+// Catches a calendar that only a mouse can ask: the day picked with the arrows is looked up on
+// Return, Enter or Space, as a click looks it up (here without fixtures, so the search says so).
+void tst_MainWindow::calendarDayByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, searches);
+    MessageScript script;
+    const auto window = startedWindow();
+    QVERIFY(window);
+    auto *calendar = window->findChild<QCalendarWidget *>();
+    QVERIFY(calendar);
+    calendar->setSelectedDate(QDate(2004, 6, 19));
+    QTest::keyClick(calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")),
+                    Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), QDate(2004, 6, 20));
+    script.clear();
+    QTest::keyClick(calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")),
+                    Qt::Key(key));
+    const QString said = script.texts().join(u'|');
+    QCOMPARE(said.contains(QStringLiteral("20/06")), searches);
+    QCOMPARE(calendar->selectedDate(), QDate(2004, 6, 20));
 }
 
 // Started the way the program starts: the fonts' configuration is read while the application

@@ -127,7 +127,7 @@ void tst_WindowAccess::everyWindow()
     for (int y = 4; y < shown->height() && bare.isNull(); y += 6) {
         for (int x = 4; x < shown->width(); x += 6) {
             if (!shown->childAt(x, y) && shown->mask().isEmpty() ? true
-                                                                   : shown->mask().contains({x, y})) {
+                                                                 : shown->mask().contains({x, y})) {
                 if (!shown->childAt(x, y)) {
                     bare = QPoint(x, y);
                     break;

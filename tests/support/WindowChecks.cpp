@@ -27,11 +27,11 @@ bool actionable(const QWidget *widget)
     if (qobject_cast<const QCalendarWidget *>(widget->parentWidget()) ||
         qobject_cast<const QComboBox *>(widget->parentWidget()))
         return false;
-    if (widget->parentWidget() && widget->parentWidget()->objectName() ==
-                                      QLatin1String("qt_calendar_navigationbar"))
+    if (widget->parentWidget() &&
+        widget->parentWidget()->objectName() == QLatin1String("qt_calendar_navigationbar"))
         return qobject_cast<const QAbstractButton *>(widget) != nullptr;
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
-           qobject_cast<const QComboBox *>(widget) ||
+    return qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
            qobject_cast<const QAbstractItemView *>(widget) ||
            qobject_cast<const QTextEdit *>(widget) ||
            qobject_cast<const QCalendarWidget *>(widget) ||
@@ -42,7 +42,8 @@ bool actionable(const QWidget *widget)
 
 QString nameOf(const QWidget *widget)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+    QAccessibleInterface *face =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
     return face ? face->text(QAccessible::Name).trimmed() : QString();
 }
 
@@ -99,7 +100,8 @@ QStringList WindowChecks::unnamedControls(const QWidget *window)
 
 QString WindowChecks::windowRoleProblem(const QWidget *window)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(window));
+    QAccessibleInterface *face =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget *>(window));
     if (!face)
         return QStringLiteral("no accessibility interface");
     const QAccessible::Role role = face->role();
