@@ -61,7 +61,7 @@ enum class Banner {
 
 // Where a new window opens.
 enum class Place {
-    Own,    // where the window or its stage puts itself
+    Own,    // where the window puts itself: the schedule centred, the knockout stack from it
     Beside, // centred, unless that hides the window it opens over: then beside that one
 };
 
@@ -78,7 +78,7 @@ struct Route
 constexpr Route kRoutes[] = {
     // window                 an open one is            link banner      main's background  place
     {Window::LinkBanner,      WhenOpen::Kept,           Banner::Left,    false, Place::Own},
-    {Window::GroupStage,      WhenOpen::ShownAgain,     Banner::Renewed, false, Place::Beside},
+    {Window::GroupStage,      WhenOpen::ShownAgain,     Banner::Renewed, false, Place::Own},
     {Window::QuarterFinals,   WhenOpen::Replaced,       Banner::Left,    false, Place::Own},
     {Window::TimeZone,        WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
     {Window::HelpText,        WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},

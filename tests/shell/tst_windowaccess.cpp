@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using Window = WindowDirector::Window;
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void mainWindowIsNamedAndStaysOnEscape();
     void f6GoesThroughTheOpenWindows();
     void knockoutStackMovesAsOne();
+    void windowOverAnotherOpensBesideIt_data();
+    void windowOverAnotherOpensBesideIt();
 
 private:
     void addWindowRows();
@@ -62,6 +65,7 @@ void tst_WindowAccess::init()
     m_main = std::make_unique<QWidget>();
     m_main->setWindowTitle(QStringLiteral("Calvento"));
     m_main->resize(500, 301);
+    WindowFrame::centre(m_main.get());
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
@@ -214,6 +218,44 @@ void tst_WindowAccess::knockoutStackMovesAsOne()
     semis->move(semis->pos() + QPoint(-40, 25));
     QCOMPARE(semis->pos() - quarters->pos(), semiOffset);
     QCOMPARE(final->pos() - quarters->pos(), finalOffset);
+}
+
+void tst_WindowAccess::windowOverAnotherOpensBesideIt_data()
+{
+    QTest::addColumn<Window>("under");
+    QTest::addColumn<Window>("over");
+    QTest::newRow("teams over the main window") << Window::LinkBanner << Window::Teams;
+    QTest::newRow("referees over the main window") << Window::LinkBanner << Window::Referees;
+    QTest::newRow("help over the main window") << Window::LinkBanner << Window::HelpText;
+    QTest::newRow("player card over teams") << Window::Teams << Window::PlayerCard;
+}
+
+// Catches a window opened exactly over the one it was asked from (the card hid Teams whole):
+// it opens where most of the other stays in sight, on the screen.
+void tst_WindowAccess::windowOverAnotherOpensBesideIt()
+{
+    QFETCH(Window, under);
+    QFETCH(Window, over);
+    QWidget *first = m_main.get();
+    if (under != Window::LinkBanner) {
+        m_director->open(under);
+        first = m_director->windowFor(under);
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+    }
+    // The request comes from the window in use.
+    first->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    m_director->open(over);
+    QWidget *second = m_director->windowFor(over);
+    QVERIFY(second);
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    const QRect common = second->frameGeometry().intersected(first->frameGeometry());
+    const qint64 hidden = qint64(common.width()) * common.height();
+    const qint64 whole = qint64(first->width()) * first->height();
+    QVERIFY2(hidden * 5 <= whole * 3,
+             qPrintable(QStringLiteral("%1 of %2 hidden").arg(hidden).arg(whole)));
+    QVERIFY(second->screen()->availableGeometry().contains(second->frameGeometry()));
 }
 
 QTEST_MAIN(tst_WindowAccess)
