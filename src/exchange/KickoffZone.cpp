@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/KickoffZone.h"
 
-#include "shell/TimeShiftText.h"
+#include "time/TimeShiftText.h"
 #include "time/TimeZoneCatalogue.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/HandOver.h"
 #include "game/WineRegistry.h"
 #include "shell/AnimationSongPlayer.h"
-#include "shell/TimeShiftText.h"
+#include "time/TimeShiftText.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
 #include "ui/DesktopHints.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/TimeShiftText.h"
+#include "time/TimeShiftText.h"
 
 #include <QString>
 

@@ -3,28 +3,27 @@
 
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
+#include "game/SpokenComboName.h"
 #include "time/TimeShift.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
 #include <QTimeZone>
-#include <QtMath>
 
 namespace {
 
 const QColor kLightOrange(0xff, 0xdf, 0xb3);
-const QColor kNavy(0x1d, 0x3f, 0x73);
+const QColor kInk(0x20, 0x16, 0x0c);
+// The lists never grow past this, whatever a zone's name: the window stays on a small screen.
+constexpr int kWidestList = 600;
 
 // The preselection looks for the tournament's zone among the first entries only.
 constexpr int kGreenwichSearchLast = 100;
@@ -45,6 +44,7 @@ QLabel *addCaption(QWidget *parent, const QString &text, const QRect &geometry, 
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, WindowFrame::frameColour());
     label->setPalette(palette);
     // Tahoma measures a few pixels wider here than where the places were chosen; the caption
     // grows to the right rather than lose its last letter.
@@ -52,10 +52,12 @@ QLabel *addCaption(QWidget *parent, const QString &text, const QRect &geometry, 
     return label;
 }
 
-QComboBox *addList(QWidget *parent, const QRect &geometry, const QString &name)
+QComboBox *addList(QWidget *parent, const QRect &geometry, const QString &name,
+                   const QString &spoken)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
+    SpokenComboName::give(list, spoken);
     list->setGeometry(geometry);
     list->setEditable(false);
     list->setFont(AppFonts::tahoma(8.25));
@@ -65,8 +67,12 @@ QComboBox *addList(QWidget *parent, const QRect &geometry, const QString &name)
     QPalette palette = list->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
         palette.setColor(role, kLightOrange);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, kInk);
+    palette.setColor(QPalette::ButtonText, kInk);
+    palette.setColor(QPalette::WindowText, kInk);
+    // The focus ring and the picked row of the open list.
+    palette.setColor(QPalette::Highlight, WindowFrame::frameColour());
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     list->setPalette(palette);
     return list;
 }
@@ -88,35 +94,41 @@ TimeZoneWindow::Source TimeZoneWindow::systemSource(std::function<QList<QByteArr
     return source;
 }
 
-TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Source source,
-                               QWidget *parent)
+TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &, Source source, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_handOver(handOver)
     , m_source(std::move(source))
-    , m_pendingBackground(background)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    AppFonts::install();
     setObjectName(QStringLiteral("TimeZoneWindow"));
-    setWindowTitle(QStringLiteral("Euro 2004 Time"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(398, 129);
+    // A plain background of its own: the zone names need a calm one, and the main window's
+    // picture showed its corner arc here.
+    m_frame = WindowFrame::attach(this, {QStringLiteral("Euro 2004 Time"), QSize(398, 129)});
+    QPalette own = palette();
+    own.setColor(QPalette::Window, WindowFrame::frameColour());
+    own.setColor(QPalette::WindowText, Qt::white);
+    setPalette(own);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setGeometry(0, 0, 132, 129);
     m_picture->setPixmap(decorativePicture());
 
-    addCaption(this, QStringLiteral("Euro 2004 Local Time (Portugal)"), QRect(160, 24, 153, 17),
-               QStringLiteral("tournamentCaption"));
-    m_lists[kTournamentList] =
-        addList(this, QRect(160, 40, 225, 21), QStringLiteral("tournamentZone"));
-    addCaption(this, QStringLiteral("Your Local Time"), QRect(160, 80, 153, 17),
-               QStringLiteral("userCaption"));
-    m_lists[kUserList] = addList(this, QRect(160, 96, 225, 21), QStringLiteral("userZone"));
     // The shift follows the clocks of the match days, which may not be today's.
     addCaption(this, QStringLiteral("Times as on the match days, June 2004"),
                QRect(160, 4, 225, 17), QStringLiteral("matchDaysCaption"), true);
+    QLabel *tournament = addCaption(this, QStringLiteral("Euro 2004 Local Time (Portugal)"),
+                                    QRect(160, 24, 153, 17), QStringLiteral("tournamentCaption"));
+    m_lists[kTournamentList] =
+        addList(this, QRect(160, 40, 225, 21), QStringLiteral("tournamentZone"),
+                QStringLiteral("Time zone of Euro 2004 (Portugal)"));
+    tournament->setBuddy(m_lists[kTournamentList]);
+    QLabel *user = addCaption(this, QStringLiteral("Your Local Time"), QRect(160, 80, 153, 17),
+                              QStringLiteral("userCaption"));
+    m_lists[kUserList] = addList(this, QRect(160, 96, 225, 21), QStringLiteral("userZone"),
+                                 QStringLiteral("Your time zone"));
+    user->setBuddy(m_lists[kUserList]);
 
     // Every pick runs the handler, the entry already shown included, and is saved at once.
     for (int k : {kTournamentList, kUserList})
@@ -127,10 +139,6 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &background, Sou
             if (k == kUserList)
                 save(Setting::TimeZone, QString::fromLatin1(m_selected[kUserList].ianaId));
         });
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 }
 
 int TimeZoneWindow::diferencia() const
@@ -156,8 +164,6 @@ void TimeZoneWindow::setVisible(bool visible)
 
 bool TimeZoneWindow::open()
 {
-    clsTransForm::setAlwaysOnTop(this, true);
-
     // The zones' rules of the tournament's year: offsets and daylight time have changed since.
     Result<QList<TimeZoneEntry>> catalogue = m_source.catalogue
                                                  ? m_source.catalogue(TimeShift::kTournamentYear)
@@ -184,12 +190,7 @@ bool TimeZoneWindow::open()
         if (entry.standardName == current)
             computersZone = i;
     }
-    for (QComboBox *list : m_lists) {
-        // The box shows the start of a zone's name, the open list shows it whole.
-        QAbstractItemView *view = list->view();
-        view->setMinimumWidth(view->sizeHintForColumn(0) +
-                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-    }
+    showWholeNames();
 
     if (!m_catalogue.isEmpty()) {
         // Each step is a pick of its own; a step past the end is refused, so the list stays on
@@ -213,9 +214,32 @@ bool TimeZoneWindow::open()
             save(Setting::TimeShift, QString::number(diferencia()));
     }
 
-    m_background = m_pendingBackground;
-    update();
     return true;
+}
+
+void TimeZoneWindow::showWholeNames()
+{
+    // The box and its open list both show a zone's name whole ("Canary, Dublin, Faroe, ..."):
+    // the lists widen to the longest, and the window with them.
+    int widest = 225;
+    for (QComboBox *list : m_lists) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        widest = qMax(widest, list->sizeHint().width());
+    }
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 160 - 13 : kWidestList;
+    widest = qMin(widest, qMin(room, kWidestList));
+    for (QComboBox *list : m_lists) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        list->resize(widest, list->height());
+        QAbstractItemView *view = list->view();
+        view->setMinimumWidth(
+            qMax(widest, view->sizeHintForColumn(0) +
+                             view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8));
+        // What the box cannot show on a narrow screen, its tip and a screen reader still say.
+        list->setToolTip(list->currentText());
+    }
+    setFixedWidth(160 + widest + 13);
 }
 
 bool TimeZoneWindow::pick(int list, int index)
@@ -223,6 +247,7 @@ bool TimeZoneWindow::pick(int list, int index)
     if (index < 0 || index >= m_catalogue.size())
         return false;
     m_lists[list]->setCurrentIndex(index);
+    m_lists[list]->setToolTip(m_lists[list]->currentText());
     m_selected[list] = m_catalogue.at(index);
     // Published at once; the caller decides what is saved.
     m_handOver.timeZone.diferencia =
@@ -243,10 +268,7 @@ void TimeZoneWindow::save(Setting setting, const QString &value)
 void TimeZoneWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), kNavy);
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
 }
 
 QPixmap TimeZoneWindow::decorativePicture()

@@ -20,6 +20,7 @@
 struct HandOver;
 class QComboBox;
 class QLabel;
+class WindowFrame;
 
 class TimeZoneWindow : public QWidget
 {
@@ -44,8 +45,8 @@ public:
     static constexpr int kTournamentList = 0;
     static constexpr int kUserList = 1;
 
-    // Nothing is read until the window is first shown; the background becomes the window's own
-    // at the end of that opening.
+    // Nothing is read until the window is first shown. The window paints a background of its
+    // own: a picture handed in is not used.
     explicit TimeZoneWindow(HandOver &handOver, const QImage &background = {},
                             Source source = systemSource(), QWidget *parent = nullptr);
 
@@ -74,11 +75,11 @@ private:
     // publishes the shift; false when there is no such entry.
     bool pick(int list, int index);
     void save(Setting setting, const QString &value);
+    void showWholeNames();
 
     HandOver &m_handOver;
     Source m_source;
-    QImage m_pendingBackground;
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QList<TimeZoneEntry> m_catalogue;
     std::array<TimeZoneEntry, 2> m_selected;
     std::array<QComboBox *, 2> m_lists{};

@@ -8,12 +8,19 @@
 #include "ui/MessageBox.h"
 
 #include "SourceTree.h"
+#include "WindowChecks.h"
+#include "ui/WindowFrame.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -127,6 +134,10 @@ private Q_SLOTS:
     void unwritableStore();
     void nothingHappensBeforeOpening();
     void lookAndFrame();
+    void zoneNamesShownWhole_data();
+    void zoneNamesShownWhole();
+    void readableUnderEitherPalette_data();
+    void readableUnderEitherPalette();
 
 private:
     QString stored() const;
@@ -542,7 +553,9 @@ void tst_TimeZoneWindow::nothingHappensBeforeOpening()
     QVERIFY(window.isNull());
 }
 
-// The frame, the controls' places and the background taken at the end of the opening.
+// The frame, the controls' places and a background of the window's own: the main window's
+// picture showed its corner arc and black surround behind the captions, and the window stayed
+// above every other one.
 void tst_TimeZoneWindow::lookAndFrame()
 {
     QImage background(499, 300, QImage::Format_RGB32);
@@ -550,18 +563,18 @@ void tst_TimeZoneWindow::lookAndFrame()
     HandOver handOver;
     auto *window = new TimeZoneWindow(
         handOver, background, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
-    QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Euro 2004 Time"));
     const Qt::WindowFlags flags = window->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
-    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!flags.testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window->size(), QSize(398, 129));
+    QCOMPARE(window->height(), 129);
+    QVERIFY(window->width() >= 398);
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
     const auto at = [window](const QString &name) {
@@ -569,8 +582,14 @@ void tst_TimeZoneWindow::lookAndFrame()
         return w ? w->geometry() : QRect();
     };
     QCOMPARE(at(QStringLiteral("picture")), QRect(0, 0, 132, 129));
-    QCOMPARE(at(QStringLiteral("tournamentZone")), QRect(160, 40, 225, 21));
-    QCOMPARE(at(QStringLiteral("userZone")), QRect(160, 96, 225, 21));
+    for (const QString &name : {QStringLiteral("tournamentZone"), QStringLiteral("userZone")}) {
+        const QRect list = at(name);
+        QCOMPARE(list.topLeft(),
+                 name == QLatin1String("userZone") ? QPoint(160, 96) : QPoint(160, 40));
+        QCOMPARE(list.height(), 21);
+        QVERIFY(list.width() >= 225);
+        QCOMPARE(window->width() - 1 - list.right(), 13);
+    }
     // Captions sit at their places and are never cut, whatever the font measures; the one
     // naming the match days fits above the others without touching them.
     struct Caption
@@ -599,17 +618,114 @@ void tst_TimeZoneWindow::lookAndFrame()
     QVERIFY(!window->list(0)->isEditable());
     QVERIFY(!window->list(1)->isEditable());
 
+    // The frame's own colour, not the picture handed in.
     const QImage shot = window->grab().toImage();
-    QCOMPARE(QColor(shot.pixel(145, 5)), QColor(0x80, 0x10, 0x60));
-    QCOMPARE(QColor(shot.pixel(390, 125)), QColor(0x80, 0x10, 0x60));
+    QCOMPARE(QColor(shot.pixel(145, 5)), WindowFrame::frameColour());
+    QCOMPARE(QColor(shot.pixel(window->width() - 8, 125)), WindowFrame::frameColour());
     // The decorative picture covers the background on the left: the one tools/artgen drew.
-    QVERIFY(QColor(shot.pixel(66, 62)) != QColor(0x80, 0x10, 0x60));
+    QVERIFY(QColor(shot.pixel(66, 62)) != WindowFrame::frameColour());
     const QImage drawn(SourceTree::path(u"/src/time/art/zone-picture.png"));
     QVERIFY(!drawn.isNull());
     const auto *picture = window->findChild<QLabel *>(QStringLiteral("picture"));
     QVERIFY(picture);
     QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
              drawn.convertToFormat(QImage::Format_ARGB32));
+    window->close();
+}
+
+void tst_TimeZoneWindow::zoneNamesShownWhole_data()
+{
+    QTest::addColumn<QString>("longest");
+    QTest::newRow("short names") << QStringLiteral("(GMT+09:00) Osaka, Sapporo, Tokyo");
+    QTest::newRow("the Canaries and Madeira")
+        << QStringLiteral("(GMT) Greenwich Mean Time: Canary, Dublin, Faroe, Lisbon, Madeira");
+    QTest::newRow("a long list of cities")
+        << QStringLiteral("(GMT-03:00) Belem, Cayenne, Fortaleza, Maceio, Paramaribo, Recife, "
+                          "Santarem");
+}
+
+// Catches a zone's name cut in its box ("Canary, Du") or in the open list, and a window too
+// narrow for its widened lists.
+void tst_TimeZoneWindow::zoneNamesShownWhole()
+{
+    QFETCH(QString, longest);
+    QList<TimeZoneEntry> entries = threeZones();
+    entries.append(zone(longest, QStringLiteral("Long Standard Time"), rule(0, false)));
+    HandOver handOver;
+    auto *window =
+        new TimeZoneWindow(handOver, {}, fakeSource(entries, QStringLiteral("Long Standard Time")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (int k : {TimeZoneWindow::kTournamentList, TimeZoneWindow::kUserList}) {
+        QComboBox *list = window->list(k);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        option.currentText = longest;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (const TimeZoneEntry &entry : std::as_const(entries))
+            QVERIFY2(list->fontMetrics().horizontalAdvance(entry.display) <= field.width(),
+                     qPrintable(entry.display));
+        QVERIFY(list->geometry().right() < window->width());
+        QVERIFY(list->view()->minimumWidth() >= list->view()->sizeHintForColumn(0));
+        // Named for a screen reader by what it is for; the zone is its value.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(face);
+        QVERIFY(face->text(QAccessible::Name).contains(u"time zone", Qt::CaseInsensitive));
+        QCOMPARE(face->text(QAccessible::Value), list->currentText());
+    }
+    QCOMPARE(window->list(TimeZoneWindow::kUserList)->currentText(), longest);
+    window->close();
+}
+
+void tst_TimeZoneWindow::readableUnderEitherPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches a caption or a list whose text colour is set while its ground is the desktop's, and a
+// pair under 4.5:1; and a focus ring lost in its list's colour.
+void tst_TimeZoneWindow::readableUnderEitherPalette()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+    HandOver handOver;
+    auto *window = new TimeZoneWindow(
+        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage shot = window->grab().toImage();
+    for (const auto *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QColor ground(shot.pixel(label->geometry().topRight() + QPoint(-1, 1)));
+        QCOMPARE(ground, label->palette().color(QPalette::Window));
+        QVERIFY2(WindowChecks::contrast(label->palette().color(QPalette::WindowText), ground) >=
+                     4.5,
+                 qPrintable(label->text()));
+    }
+    for (int k : {TimeZoneWindow::kTournamentList, TimeZoneWindow::kUserList}) {
+        const QPalette colours = window->list(k)->palette();
+        QVERIFY(WindowChecks::contrast(colours.color(QPalette::ButtonText),
+                                       colours.color(QPalette::Button)) >= 4.5);
+        QVERIFY(WindowChecks::contrast(colours.color(QPalette::Text),
+                                       colours.color(QPalette::Base)) >= 4.5);
+        QVERIFY(WindowChecks::contrast(colours.color(QPalette::HighlightedText),
+                                       colours.color(QPalette::Highlight)) >= 4.5);
+        QVERIFY(WindowChecks::contrast(colours.color(QPalette::Highlight),
+                                       colours.color(QPalette::Button)) >= 3);
+    }
     window->close();
 }
 
