@@ -9,33 +9,26 @@
 #include "time/clsRegionalSettings.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QtMath>
 
-#include <cmath>
 #include <tuple>
 
 namespace {
 
-const QColor kNavy(0x1d, 0x3f, 0x73);
 const QColor kLightOrange(0xff, 0xdf, 0xb3);
 const QColor kInk(0x20, 0x16, 0x0c);
 const QColor kGold(0xf2, 0xc2, 0x2e);
 const QRect kFrame(144, 80, 345, 113);
 const QRect kBanner(193, 217, 267, 52);
+const QString kGroupStage = QStringLiteral("Group Stage");
 
+// Text and the colour it sits on, set as a pair.
 QLabel *label(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
-              const QColor &colour, Qt::Alignment alignment)
+              const QColor &colour, const QColor &background, Qt::Alignment alignment)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
@@ -44,15 +37,9 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &place, const QF
     l->setAlignment(alignment);
     QPalette palette = l->palette();
     palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Window, background);
     l->setPalette(palette);
     return l;
-}
-
-QFont stageFont()
-{
-    QFont font = AppFonts::tahoma(9.75, true);
-    font.setUnderline(true);
-    return font;
 }
 
 } // namespace
@@ -61,22 +48,21 @@ TodayMatchesWindow::TodayMatchesWindow(TodayMatchesHandOver &members, int difere
                                        const QImage &background, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_members(members)
-    , m_background(background)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    AppFonts::install();
     setObjectName(QStringLiteral("TodayMatchesWindow"));
-    setWindowTitle(QStringLiteral("Matches on ") + members.diadehoy);
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(kSize);
-
-    if (!m_background.isNull()) {
-        const QString regionFile =
-            AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp"));
-        clsTransForm shaper;
-        // Unshaped, the window still shows the day; the outline is only kept to save a scan.
-        static_cast<void>(shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile),
-                                         regionFile, m_background));
-    }
+    const QString title = QStringLiteral("Matches on ") + members.diadehoy;
+    m_frame =
+        WindowFrame::attach(this, {title, kSize, background, QStringLiteral("FormShapefr.shp")});
+    m_frame->setCloseAction([this] {
+        DaySearch::emptySlots(m_members);
+        close();
+    });
+    // The focus ring of the links (inside their dark ground) and of the close picture.
+    QPalette own = palette();
+    own.setColor(QPalette::Highlight, WindowFrame::linkColour());
+    own.setColor(QPalette::HighlightedText, WindowFrame::frameColour());
+    setPalette(own);
 
     // Under the frame's left edge: the frame and its labels are drawn over its right side.
     auto *picture = new QLabel(this);
@@ -84,9 +70,11 @@ TodayMatchesWindow::TodayMatchesWindow(TodayMatchesHandOver &members, int difere
     picture->setGeometry(32, 112, 136, 171);
     picture->setPixmap(decorativePicture());
 
-    m_title = label(this, QStringLiteral("title"), QRect(152, 48, 361, 33),
-                    AppFonts::arial(14.25, true), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
-    m_title->setText(QStringLiteral("Matches on ") + members.diadehoy);
+    // In the picture's title panel, clear of the close picture.
+    m_title =
+        label(this, QStringLiteral("title"), QRect(204, 14, 262, 44), AppFonts::arial(14.25, true),
+              Qt::white, WindowFrame::frameColour(), Qt::AlignCenter);
+    m_title->setText(title);
 
     const QString timeSeparator = clsRegionalSettings().TimeSeparator();
     const auto shown = [&](const QString &time) {
@@ -108,19 +96,39 @@ TodayMatchesWindow::TodayMatchesWindow(TodayMatchesHandOver &members, int difere
     for (int r = 0; r < 2; ++r) {
         const Row &row = rows[r];
         const QString n = QString::number(r + 1);
-        label(this, QStringLiteral("stage") + n, QRect(160, row.top, 137, 17), stageFont(), kNavy,
-              Qt::AlignLeft | Qt::AlignVCenter)
-            ->setText(row.stage);
+        const QRect stagePlace(160, row.top, 137, 17);
+        if (row.stage == kGroupStage) {
+            // The group's schedule, where the match's result is typed.
+            auto *link = new PictureButton(QString(), this);
+            link->setObjectName(QStringLiteral("stage") + n);
+            link->setText(row.stage);
+            link->setFont(AppFonts::tahoma(9.75, true));
+            WindowFrame::makeLink(link);
+            link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            link->setGeometry(stagePlace.x(), stagePlace.y(),
+                              qMin(stagePlace.width(), link->sizeHint().width() + 8),
+                              stagePlace.height());
+            link->setCursor(Qt::PointingHandCursor);
+            link->setAccessibleName(
+                QStringLiteral("Group Stage schedule: %1 against %2").arg(row.home, row.away));
+            link->setToolTip(QStringLiteral("Open the Group Stage schedule"));
+            connect(link, &PictureButton::clicked, this, &TodayMatchesWindow::groupStageRequested);
+        } else {
+            // A knockout stage has no window to ask for from here: plain text, no link look.
+            label(this, QStringLiteral("stage") + n, stagePlace, AppFonts::tahoma(9.75, true), kInk,
+                  kLightOrange, Qt::AlignLeft | Qt::AlignVCenter)
+                ->setText(row.stage);
+        }
         for (const auto &[name, x, team] :
              {std::tuple{"home", 144, &row.home}, std::tuple{"away", 344, &row.away}}) {
-            QLabel *side =
-                label(this, QString::fromLatin1(name) + n, QRect(x, row.top + 24, 137, 33),
-                      AppFonts::arial(11.25, true), kInk, Qt::AlignHCenter | Qt::AlignTop);
+            QLabel *side = label(this, QString::fromLatin1(name) + n,
+                                 QRect(x, row.top + 24, 137, 33), AppFonts::arial(11.25, true),
+                                 kInk, kLightOrange, Qt::AlignHCenter | Qt::AlignTop);
             side->setWordWrap(true);
             side->setText(*team);
         }
         QLabel *time = label(this, QStringLiteral("time") + n, QRect(288, row.top + 24, 57, 17),
-                             AppFonts::tahoma(9.75), kInk, Qt::AlignCenter);
+                             AppFonts::tahoma(9.75), kInk, kLightOrange, Qt::AlignCenter);
         time->setFrameShape(QFrame::Box);
         time->setText(shown(row.time));
         m_times[std::size_t(r)] = time;
@@ -134,36 +142,25 @@ TodayMatchesWindow::TodayMatchesWindow(TodayMatchesHandOver &members, int difere
     m_player->setGeometry(kBanner);
     m_player->load(AppPaths::current().bannerAnimation());
 
-    // Below the frame, on the background; laid over the banner, so they stay readable there.
+    // Below the frame, laid over the banner: on a ground of their own, so they stay readable
+    // whatever the animation shows.
     const QString laterTimes[] = {members.hourp3, members.hourp4};
     for (int s = 0; s < 2; ++s) {
         QLabel *time = label(this, QStringLiteral("time") + QString::number(s + 3),
                              QRect(272, s == 0 ? 208 : 256, 57, 17), AppFonts::tahoma(9.75),
-                             Qt::white, Qt::AlignCenter);
+                             Qt::white, WindowFrame::frameColour(), Qt::AlignCenter);
         time->setText(shown(laterTimes[s]));
+        time->setAutoFillBackground(!time->text().isEmpty());
         m_times[std::size_t(s + 2)] = time;
     }
 
     QLabel *visit =
         label(this, QStringLiteral("visit"), QRect(152, 272, 361, 25), AppFonts::tahoma(8.25, true),
-              Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+              Qt::white, WindowFrame::frameColour(), Qt::AlignLeft | Qt::AlignVCenter);
     visit->setText(QStringLiteral("Visit ") + AppSettings().get(Setting::StartPage) +
                    QStringLiteral(" for all of Euro 2004"));
 
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    close->setToolTip(QStringLiteral("Close"));
-    connect(close, &PictureButton::clicked, this, [this] {
-        DaySearch::emptySlots(m_members);
-        this->close();
-    });
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
+    m_frame->addClosePicture(QRect(472, 8, 19, 19));
 }
 
 QString TodayMatchesWindow::title() const
@@ -179,17 +176,14 @@ QString TodayMatchesWindow::timeText(int slot) const
 void TodayMatchesWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), kNavy);
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The banner's picture, seen while the animation is missing.
     QLinearGradient strip(kBanner.topLeft(), kBanner.topRight());
-    strip.setColorAt(0.0, kNavy);
+    strip.setColorAt(0.0, WindowFrame::frameColour());
     strip.setColorAt(0.5, QColor(0x2f, 0x6f, 0xb8));
-    strip.setColorAt(1.0, kNavy);
+    strip.setColorAt(1.0, WindowFrame::frameColour());
     painter.setPen(QPen(kGold, 1));
     painter.setBrush(strip);
     painter.drawRoundedRect(QRectF(kBanner).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The matches of the day the last search found, on the main window's background and outline.
+// The matches of the day the last search found, on the main window's background and outline; a
+// group match's stage is a link to the schedule.
 #pragma once
 
 #include <QImage>
@@ -10,6 +11,7 @@
 struct TodayMatchesHandOver;
 class AnimationPlayer;
 class QLabel;
+class WindowFrame;
 
 class TodayMatchesWindow : public QWidget
 {
@@ -27,6 +29,10 @@ public:
     // Slot 1 to 4, as shown.
     QString timeText(int slot) const;
 
+Q_SIGNALS:
+    // A match's "Group Stage" link: the schedule of the group stage is wanted.
+    void groupStageRequested();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -34,7 +40,7 @@ private:
     static QPixmap decorativePicture();
 
     TodayMatchesHandOver &m_members;
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QLabel *m_title = nullptr;
     std::array<QLabel *, 4> m_times{};
     AnimationPlayer *m_player = nullptr;

@@ -6,6 +6,7 @@
 
 #include "SourceTree.h"
 #include "StageFolder.h"
+#include "WindowChecks.h"
 #include "calendar/DaySearch.h"
 #include "core/AppSettings.h"
 #include "core/Clock.h"
@@ -14,10 +15,14 @@
 #include "shell/SongPlayer.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowFrame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -57,6 +62,12 @@ private Q_SLOTS:
     void unreadResultsAreToldAndTheDayShown();
     void anotherDayReplacesTheOpenWindow();
     void closeImageEmptiesTheSlots();
+    void escapeEmptiesTheSlots();
+    void groupStageIsALinkToTheSchedule_data();
+    void groupStageIsALinkToTheSchedule();
+    void titleSitsInItsPanel();
+    void textsReadableOnTheirGround_data();
+    void textsReadableOnTheirGround();
 
 private:
     void makeMainWindow();
@@ -105,8 +116,12 @@ void tst_TodayMatchesWindow::makeMainWindow()
 
 QString tst_TodayMatchesWindow::text(const QString &label) const
 {
-    const auto *shown = window()->findChild<QLabel *>(label);
-    return shown ? shown->text() : QStringLiteral("<no %1>").arg(label);
+    if (const auto *shown = window()->findChild<QLabel *>(label))
+        return shown->text();
+    // A group match's stage is a link.
+    if (const auto *link = window()->findChild<QAbstractButton *>(label))
+        return link->text();
+    return QStringLiteral("<no %1>").arg(label);
 }
 
 void tst_TodayMatchesWindow::clickDay(QDate day)
@@ -342,6 +357,139 @@ void tst_TodayMatchesWindow::closeImageEmptiesTheSlots()
     clickDay(QDate(2004, 6, 13));
     QVERIFY(window());
     QCOMPARE(window()->title(), QStringLiteral("Matches on 13/06"));
+}
+
+// Catches Escape closing the window but leaving the day's matches in the slots, as the close
+// picture does not.
+void tst_TodayMatchesWindow::escapeEmptiesTheSlots()
+{
+    makeMainWindow();
+    clickDay(QDate(2004, 6, 12));
+    const QPointer<TodayMatchesWindow> shown = window();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTRY_VERIFY(shown->focusWidget());
+    QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!shown);
+    QVERIFY(m_handOver.todayMatches.Partido1.isEmpty());
+    QVERIFY(m_handOver.todayMatches.Homet1.isEmpty());
+}
+
+void tst_TodayMatchesWindow::groupStageIsALinkToTheSchedule_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<QString>("firstName"); // the first link's spoken name
+    QTest::newRow("two group matches")
+        << QDate(2004, 6, 12) << 2 << "Group Stage schedule: Portugal against Greece";
+    QTest::newRow("a quarter-final") << QDate(2004, 6, 24) << 0 << "";
+}
+
+// Catches "Group Stage" looking like a link yet doing nothing, a link the keyboard cannot reach
+// or a screen reader cannot tell from its twin, and a knockout stage dressed as a link to nowhere.
+void tst_TodayMatchesWindow::groupStageIsALinkToTheSchedule()
+{
+    QFETCH(QDate, day);
+    QFETCH(int, links);
+    QFETCH(QString, firstName);
+    makeMainWindow();
+    clickDay(day);
+    TodayMatchesWindow *shown = window();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QSignalSpy asked(shown, &TodayMatchesWindow::groupStageRequested);
+
+    QList<QAbstractButton *> found;
+    for (const QString &name : {QStringLiteral("stage1"), QStringLiteral("stage2")}) {
+        if (auto *link = shown->findChild<QAbstractButton *>(name))
+            found.append(link);
+        else if (const auto *plain = shown->findChild<QLabel *>(name))
+            QVERIFY2(!plain->font().underline(), qPrintable(plain->text()));
+    }
+    QCOMPARE(found.size(), links);
+    if (links == 0)
+        return;
+    QCOMPARE(QAccessible::queryAccessibleInterface(found.first())->text(QAccessible::Name),
+             firstName);
+    // One link colour pair, the program's.
+    const QPalette colours = found.first()->palette();
+    QCOMPARE(colours.color(QPalette::WindowText), WindowFrame::linkColour());
+    QCOMPARE(colours.color(QPalette::Window), WindowFrame::frameColour());
+
+    // From the keyboard alone: Tab to each link, then Return and Space follow it.
+    QTRY_VERIFY(shown->focusWidget());
+    for (int step = 0; step < 4 && shown->focusWidget() != found.last(); ++step)
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(shown->focusWidget(), found.last());
+    QTest::keyClick(found.last(), Qt::Key_Return);
+    QCOMPARE(asked.count(), 1);
+    QTest::keyClick(found.last(), Qt::Key_Space);
+    QCOMPARE(asked.count(), 2);
+    QTest::mouseClick(found.first(), Qt::LeftButton);
+    QCOMPARE(asked.count(), 3);
+    QVERIFY(shown->isVisible());
+}
+
+// Catches the title drawn under the picture's title panel, which stood empty above it.
+void tst_TodayMatchesWindow::titleSitsInItsPanel()
+{
+    makeMainWindow();
+    clickDay(QDate(2004, 6, 12));
+    TodayMatchesWindow *shown = window();
+    QVERIFY(shown);
+    const auto *title = shown->findChild<QLabel *>(QStringLiteral("title"));
+    QVERIFY(title);
+    // The panel of the main window's picture, inside its rounded edge.
+    const QRect panel(200, 8, 270, 55);
+    QVERIFY2(panel.contains(title->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(title->x())
+                                                               .arg(title->y())
+                                                               .arg(title->width())
+                                                               .arg(title->height())));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
+    QVERIFY(!title->geometry().intersects(shown->findChild<QWidget *>("close")->geometry()));
+}
+
+void tst_TodayMatchesWindow::textsReadableOnTheirGround_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches a text whose colour is set while its ground is left to the desktop (dark text on a
+// dark palette), and a pair below 4.5:1.
+void tst_TodayMatchesWindow::textsReadableOnTheirGround()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+    QVERIFY(AppSettings().save(Setting::TimeShift, QStringLiteral("0")));
+    makeMainWindow();
+    clickDay(QDate(2004, 6, 23));
+    TodayMatchesWindow *shown = window();
+    QVERIFY(shown);
+    int checked = 0;
+    for (const QWidget *text : shown->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(text);
+        const auto *link = qobject_cast<const QAbstractButton *>(text);
+        if ((!label || label->text().isEmpty()) && (!link || link->text().isEmpty()))
+            continue;
+        const QPalette colours = text->palette();
+        const double ratio = WindowChecks::contrast(colours.color(QPalette::WindowText),
+                                                    colours.color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2").arg(text->objectName()).arg(ratio)));
+        ++checked;
+    }
+    QVERIFY(checked >= 10);
 }
 
 QTEST_MAIN(tst_TodayMatchesWindow)
