@@ -278,9 +278,13 @@ QWidget *WindowDirector::create(Window window)
         connect(stadium, &StadiumWindow::closeRequested, this, &WindowDirector::closeStadiums);
         return stadium;
     }
-    case Window::TodayMatches:
-        return new TodayMatchesWindow(m_handOver.todayMatches, m_handOver.timeZone.diferencia,
-                                      background, &m_mainWindow);
+    case Window::TodayMatches: {
+        auto *day = new TodayMatchesWindow(m_handOver.todayMatches, m_handOver.timeZone.diferencia,
+                                           background, &m_mainWindow);
+        connect(day, &TodayMatchesWindow::groupStageRequested, this,
+                [this] { open(Window::GroupStage); });
+        return day;
+    }
     case Window::Referees:
         return new RefereesWindow(background, &m_mainWindow);
     case Window::History:

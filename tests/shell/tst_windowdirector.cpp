@@ -13,6 +13,7 @@
 #include "browse/StadiumMapWindow.h"
 #include "browse/StadiumWindow.h"
 #include "browse/TeamsWindow.h"
+#include "calendar/DaySearch.h"
 #include "calendar/TodayMatchesWindow.h"
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void bannerAwayWhileTheMapIsOpen_data();
     void bannerAwayWhileTheMapIsOpen();
     void webWindowWithoutItsProgramSaysWhy();
+    void dayGroupStageLinkOpensTheSchedule();
 
 private:
     std::unique_ptr<StageFolder> m_folder;
@@ -661,6 +663,23 @@ void tst_WindowDirector::webWindowWithoutItsProgramSaysWhy()
     const QList<QWidget *> children = m_main->findChildren<QWidget *>();
     QVERIFY(std::none_of(children.begin(), children.end(),
                          [](QWidget *w) { return w->isWindow() && w->isVisible(); }));
+}
+
+// Catches the day window's "Group Stage" link drawn as a link that leads nowhere.
+void tst_WindowDirector::dayGroupStageLinkOpensTheSchedule()
+{
+    QVERIFY(DaySearch().run(QDate(2004, 6, 12), 0, m_handOver.todayMatches));
+    QCOMPARE(m_handOver.todayMatches.Partido1, QStringLiteral("Group Stage"));
+    m_director->open(Window::TodayMatches);
+    TodayMatchesWindow *day = m_director->todayMatchesWindow();
+    QVERIFY(day);
+    auto *link = day->findChild<PictureButton *>(QStringLiteral("stage1"));
+    QVERIFY(link);
+    QVERIFY(!m_director->groupStageWindow());
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Space);
+    QVERIFY(m_director->groupStageWindow());
+    QTRY_VERIFY(m_director->groupStageWindow()->isVisible());
 }
 
 QTEST_MAIN(tst_WindowDirector)
