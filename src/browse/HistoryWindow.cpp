@@ -2,6 +2,7 @@
 #include "browse/HistoryWindow.h"
 
 #include "browse/EntrySelector.h"
+#include "browse/PanelColours.h"
 #include "browse/ReferenceText.h"
 #include "browse/TeamText.h"
 #include "core/AppPaths.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
@@ -21,11 +23,13 @@ const QColor kLightOrange(0xff, 0xdf, 0xb3);
 const QColor kPanelEdge(0xc8, 0x8a, 0x3c);
 const QColor kDarkText(0x20, 0x16, 0x0c);
 
-QTextEdit *addTextBox(QWidget *parent, const QString &name, const QRect &place, bool bold)
+QTextEdit *addTextBox(QWidget *parent, const QString &name, const QString &spoken,
+                      const QRect &place, bool bold)
 {
     auto *box = new QTextEdit(parent);
     box->setObjectName(name);
-    box->setAccessibleName(name);
+    box->setAccessibleName(spoken);
+    box->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the ") + spoken.toLower());
     box->setGeometry(place);
     box->setFont(AppFonts::tahoma(8.25, bold));
     box->setReadOnly(true);
@@ -57,15 +61,7 @@ HistoryWindow::HistoryWindow(const QImage &background, QWidget *parent)
                                        [this](const QString &edition) { pickEdition(edition); });
     m_selector->setEditText(QStringLiteral("Europe"));
 
-    QPalette white = palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    auto *caption = new QLabel(QStringLiteral("Select a Year"), this);
-    caption->setObjectName(QStringLiteral("selectCaption"));
-    caption->setFont(AppFonts::tahoma(8.25, true));
-    caption->setGeometry(200, 11, 288 - 4 - 200, 16);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    caption->setPalette(white);
-    caption->setBuddy(m_selector);
+    EntrySelector::addCaption(m_selector, QStringLiteral("Select a Year"));
 
     m_frame->addClosePicture(QRect(472, 8, 19, 19));
 
@@ -74,32 +70,26 @@ HistoryWindow::HistoryWindow(const QImage &background, QWidget *parent)
     m_title->setGeometry(136, 35, 353, 33);
     m_title->setFont(AppFonts::tahoma(15.75, true));
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_title->setPalette(white);
+    PanelColours::setOnPicture(m_title);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("editionPicture"));
-    m_picture->setAccessibleName(QStringLiteral("Picture"));
+    m_picture->setAccessibleName(QStringLiteral("Picture of the tournament"));
     m_picture->setGeometry(320, 88, 169, 129);
     m_picture->setScaledContents(true);
     m_picture->setFrameShape(QFrame::Box);
-    QPalette edge = m_picture->palette();
-    edge.setColor(QPalette::WindowText, kPanelEdge);
-    m_picture->setPalette(edge);
+    PanelColours::setOnPicture(m_picture, kPanelEdge);
 
-    m_story = addTextBox(this, QStringLiteral("storyText"), QRect(88, 80, 217, 145), true);
-    QPalette onPicture = m_story->palette();
-    onPicture.setColor(QPalette::Base, Qt::transparent);
-    onPicture.setColor(QPalette::Text, Qt::white);
-    m_story->setPalette(onPicture);
+    m_story = addTextBox(this, QStringLiteral("storyText"),
+                         QStringLiteral("Story of the tournament"), QRect(88, 80, 217, 145), true);
+    PanelColours::setOnPicture(m_story);
     m_story->viewport()->setAutoFillBackground(false);
 
     // Inside the painted rounded outline, clear of its corners.
-    m_results =
-        addTextBox(this, QStringLiteral("resultsText"), kResults.adjusted(6, 3, -3, -3), true);
-    QPalette orange = m_results->palette();
-    orange.setColor(QPalette::Base, kLightOrange);
-    orange.setColor(QPalette::Text, kDarkText);
-    m_results->setPalette(orange);
+    m_results = addTextBox(this, QStringLiteral("resultsText"),
+                           QStringLiteral("Results of the final tournament"),
+                           kResults.adjusted(6, 3, -3, -3), true);
+    PanelColours::setPair(m_results, kDarkText, kLightOrange);
 
     m_selector->setCurrentIndex(0);
     pickEdition(m_selector->itemText(0));

@@ -8,6 +8,7 @@
 class AnimationPlayer;
 class QComboBox;
 class QTextEdit;
+class WindowFrame;
 
 class MemorabiliaWindow : public QWidget
 {
@@ -34,6 +35,7 @@ private:
     // The main window's picture widened to this window, with the movie's panel drawn on it:
     // what is painted and what the outline is taken from.
     QImage m_face;
+    WindowFrame *m_frame = nullptr;
     QComboBox *m_selector = nullptr;
     QTextEdit *m_text = nullptr;
     AnimationPlayer *m_movie = nullptr;

@@ -2,24 +2,20 @@
 #include "browse/PlayerCardWindow.h"
 
 #include "browse/EntrySelector.h"
+#include "browse/PanelColours.h"
 #include "browse/PlayerText.h"
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
 #include "ui/AccentRowDelegate.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/PhotoCrossFade.h"
-#include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include <array>
 #include <tuple>
@@ -43,9 +39,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    PanelColours::setOnPicture(label);
     return label;
 }
 
@@ -60,38 +54,19 @@ PlayerCardWindow::PlayerCardWindow(const PlayerCardHandOver &from, RosterFile &r
                                    const QImage &background, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_roster(roster)
-    , m_background(background)
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PlayerCardWindow"));
-    setWindowTitle(QStringLiteral("Player"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(499, 301);
-
-    if (!m_background.isNull()) {
-        static_cast<void>(clsTransForm::shapeFromFile(
-            this, AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp")), m_background));
-    }
+    m_frame = WindowFrame::attach(this, {QStringLiteral("Player"), QSize(499, 301), background,
+                                         QStringLiteral("FormShapefr.shp")});
 
     m_selector =
-        EntrySelector::create(this, QStringLiteral("Select a Player"), QRect(264, 8, 177, 21), {},
+        EntrySelector::create(this, QStringLiteral("Select a Player"), QRect(288, 8, 177, 21), {},
                               [this](const QString &entry) { pickPlayer(entry); });
     m_selector->setObjectName(QStringLiteral("playerSelector"));
     m_selector->setMaxVisibleItems(16);
-
-    QLabel *caption = addLabel(this, QStringLiteral("selectCaption"),
-                               QStringLiteral("Select a Player"), QRect(176, 11, 264 - 4 - 176, 16),
-                               AppFonts::tahoma(8.25, true), Qt::AlignRight | Qt::AlignTop);
-    caption->setBuddy(m_selector);
-
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    EntrySelector::addCaption(m_selector, QStringLiteral("Select a Player"));
+    m_frame->addClosePicture(QRect(472, 8, 19, 19));
 
     // Wide to the window's edge, so that the entry stands centred on the title panel of the
     // picture rather than half off its left end.
@@ -109,11 +84,8 @@ PlayerCardWindow::PlayerCardWindow(const PlayerCardHandOver &from, RosterFile &r
 
     m_photo = new PhotoCrossFade(10ms, QSize(153, 201), this);
     m_photo->setObjectName(QStringLiteral("photo"));
+    m_photo->setAccessibleName(QStringLiteral("Photo of the player"));
     m_photo->move(336, 88);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 
     // The opening: the clicked entry's card, and the squad of the team on show in file order.
     m_title->setText(from.entry);
@@ -235,10 +207,7 @@ void PlayerCardWindow::pickPlayer(const QString &entry)
 void PlayerCardWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kLightOrange, 1));
     painter.setBrush(Qt::NoBrush);

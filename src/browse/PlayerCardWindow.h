@@ -13,6 +13,7 @@ class PhotoCrossFade;
 class QComboBox;
 class QLabel;
 class RosterFile;
+class WindowFrame;
 
 class PlayerCardWindow : public QWidget
 {
@@ -42,7 +43,7 @@ private:
     static QImage photoOf(const Player &player);
 
     RosterFile &m_roster;
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QComboBox *m_selector = nullptr;
     QLabel *m_title = nullptr;
     PhotoCrossFade *m_photo = nullptr;

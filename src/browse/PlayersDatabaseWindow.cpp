@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse/PlayersDatabaseWindow.h"
 
+#include "browse/PanelColours.h"
 #include "browse/PlayerListModel.h"
 #include "browse/PlayerText.h"
 #include "browse/RosterFile.h"
@@ -8,13 +9,11 @@
 #include "core/Catalogue.h"
 #include "ui/AccentRowDelegate.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/PhotoCrossFade.h"
-#include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 #include "ui/clsTransForm.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -22,7 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -32,11 +31,15 @@ namespace {
 
 const QColor kLightOrange(255, 192, 128);
 const QColor kLightYellow(255, 255, 192);
-const QColor kDarkOrange(192, 64, 0);
+// Dark enough on the light orange name band: 4.9:1.
+const QColor kDarkOrange(150, 45, 0);
 const QColor kBrown(128, 64, 0);
 const QColor kDarkRed(128, 0, 0);
 const QColor kRule(255, 224, 192);
 const QColor kCaption(Qt::black);
+// The picture behind the card's labels, as light as its gradient runs.
+const QColor kPaper(253, 228, 196);
+const QColor kListText(0x20, 0x16, 0x0c);
 
 const QRect kNameBand(194, 4, 304, 33);
 const QRect kBadgeBox(502, 4, 50, 33);
@@ -53,17 +56,8 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    PanelColours::setPair(label, colour, kPaper);
     return label;
-}
-
-void setBase(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -76,11 +70,9 @@ PlayersDatabaseWindow::PlayersDatabaseWindow(RosterFile &roster, QRandomGenerato
     , m_background(backgroundPicture())
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PlayersDatabaseWindow"));
-    setWindowTitle(QStringLiteral(" EURO 2004 PLAYERS DATABASE"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(kSize);
+    // It paints its own picture, and the system gives its title bar.
+    WindowFrame::attach(this, {QStringLiteral(" EURO 2004 PLAYERS DATABASE"), kSize});
     clsTransForm::setAlwaysOnTop(this, true);
 
     // Made first: the frame starts white, and a name shown below fades into it.
@@ -95,10 +87,6 @@ PlayersDatabaseWindow::PlayersDatabaseWindow(RosterFile &roster, QRandomGenerato
     pickTeam(PlayerListModel::kAllTeams.toString());
     if (const int rows = m_model->rowCount(); rows > 0)
         showNamed(m_model->nameAt(int(random.bounded(rows))));
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 }
 
 void PlayersDatabaseWindow::buildList()
@@ -121,8 +109,8 @@ void PlayersDatabaseWindow::buildList()
     m_teams->addItems(teams);
     m_teams->setCurrentIndex(-1);
     m_teams->setEditText(PlayerListModel::kAllTeams.toString());
-    setBase(m_teams, kLightOrange);
-    m_teams->setAccessibleName(QStringLiteral("Team"));
+    PanelColours::setPair(m_teams, kListText, kLightOrange);
+    m_teams->setAccessibleName(QStringLiteral("Team whose players are listed"));
     connect(m_teams, &QComboBox::activated, this,
             [this](int index) { pickTeam(m_teams->itemText(index)); });
 
@@ -137,8 +125,9 @@ void PlayersDatabaseWindow::buildList()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
     AccentRowDelegate::install(m_list);
-    setBase(m_list, kLightOrange);
+    PanelColours::setPair(m_list, kListText, kLightOrange);
     m_list->setAccessibleName(QStringLiteral("Players"));
+    m_list->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the players"));
     // A refill resets the selection without a signal, so only the user's choice lands here. A
     // click or an arrow key selects the entry; tabbing into the list makes the first entry
     // current without selecting it, and is no pick.
@@ -154,7 +143,11 @@ void PlayersDatabaseWindow::buildList()
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setGeometry(72, 245, 113, 20);
-    m_search->setAccessibleName(QStringLiteral("Search"));
+    m_search->setAccessibleName(QStringLiteral("Search players by name"));
+    PanelColours::setPair(m_search, kListText, Qt::white);
+    // The list's picks follow the reading order: the team, the list, then the search.
+    setTabOrder(m_teams, m_list);
+    setTabOrder(m_list, m_search);
     connect(m_search, &QLineEdit::textChanged, this, &PlayersDatabaseWindow::searchFor);
 }
 
@@ -211,6 +204,7 @@ void PlayersDatabaseWindow::buildCard()
         value->setFocusPolicy(Qt::NoFocus);
         value->setAlignment(Qt::AlignCenter);
         value->setAccessibleName(QString::fromLatin1(heads[i]));
+        PanelColours::setPair(value, kListText, Qt::white);
         m_statistics[i] = value;
     }
 }

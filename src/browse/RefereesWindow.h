@@ -10,6 +10,7 @@ class PhotoCrossFade;
 class QComboBox;
 class QLabel;
 class QTextEdit;
+class WindowFrame;
 
 class RefereesWindow : public QWidget
 {
@@ -32,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QComboBox *m_selector = nullptr;
     QLabel *m_title = nullptr;
     QTextEdit *m_text = nullptr;

@@ -4,15 +4,14 @@
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+
+#include <algorithm>
 
 static void initBrowseResources()
 {
@@ -24,15 +23,13 @@ StadiumMapWindow::StadiumMapWindow(StadiumHandOver &handOver, QWidget *parent)
     , m_handOver(handOver)
     , m_picture(mapPicture())
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StadiumMapWindow"));
-    setWindowTitle(QStringLiteral("Stadiums"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(260, 499);
-
-    // A window still works unshaped; the file only saves the next opening a scan.
-    static_cast<void>(clsTransForm::shapeFromFile(
-        this, AppPaths::current().regionFile(QStringLiteral("FormShapema.shp")), m_picture));
+    m_frame = WindowFrame::attach(this, {QStringLiteral("Stadiums"), QSize(260, 499), m_picture,
+                                         QStringLiteral("FormShapema.shp")});
+    // Closing the map closes the stadium window with it.
+    m_frame->setCloseAction([this] { Q_EMIT closeRequested(); });
+    // First in Tab order, as it stands above the spots.
+    m_close = m_frame->addClosePicture(QRect(216, 16, 19, 19));
 
     auto *hint =
         new QLabel(QStringLiteral("Click on red spotos to get info about stadiums "), this);
@@ -43,18 +40,26 @@ StadiumMapWindow::StadiumMapWindow(StadiumHandOver &handOver, QWidget *parent)
     hint->setWordWrap(true);
     QPalette hintPalette = hint->palette();
     hintPalette.setColor(QPalette::WindowText, Qt::white);
+    hintPalette.setColor(QPalette::Window, WindowFrame::frameColour());
     hint->setPalette(hintPalette);
 
+    // North to south: the order Tab takes them in.
     const auto &spots = StadiumSpots::all();
     for (int i = 0; i < StadiumSpots::kCount; ++i) {
         const StadiumSpots::Spot &spot = spots[std::size_t(i)];
-        // Invisible: the window paints the spot, the button only takes the click.
+        // Invisible: the window paints the spot and its focus ring, the button only takes the
+        // click, over the pixels the rule gives its spot.
         auto *button = new PictureButton(QString(), this);
         button->setObjectName(QStringLiteral("spot:") + spot.key);
         button->setGeometry(spot.clickArea);
-        button->setAccessibleName(spot.key);
-        button->setToolTip(spot.key);
+        button->setMask(StadiumSpots::clickRegion(i).translated(-spot.clickArea.topLeft()));
+        button->setAccessibleName(spot.name);
+        button->setToolTip(spot.name);
         button->setCursor(Qt::PointingHandCursor);
+        QPalette noRing = button->palette();
+        noRing.setColor(QPalette::Highlight, Qt::transparent);
+        button->setPalette(noRing);
+        button->installEventFilter(this);
         connect(button, &PictureButton::clicked, this, [this, key = spot.key] {
             m_handOver.stadium = key;
             Q_EMIT stadiumRequested();
@@ -63,26 +68,10 @@ StadiumMapWindow::StadiumMapWindow(StadiumHandOver &handOver, QWidget *parent)
         m_spotButtons[std::size_t(i)] = button;
     }
 
-    m_close = new PictureButton(SharedArt::closeImage(), this);
-    m_close->setObjectName(QStringLiteral("close"));
-    m_close->setGeometry(216, 16, 19, 19);
-    m_close->setBordered(true);
-    m_close->setAccessibleName(QStringLiteral("Close"));
-    m_close->setCursor(Qt::PointingHandCursor);
-    connect(m_close, &PictureButton::clicked, this, &StadiumMapWindow::closeRequested);
-
     m_blinkTimer = AnimationClock::timer([this] {
         m_blinkPending = false;
         blink();
     });
-
-    // The window keeps the focus until Tab moves it: a focus ring on a 9-pixel spot hides it.
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus();
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 }
 
 StadiumMapWindow::~StadiumMapWindow() = default;
@@ -139,4 +128,23 @@ void StadiumMapWindow::paintEvent(QPaintEvent *)
         painter.setBrush(StadiumSpots::rgb(m_spots.colour(i)));
         painter.drawRoundedRect(QRectF(spots[std::size_t(i)].spot), 2.5, 2.5);
     }
+    // Round the drawn spot, not the wider click area: white on black, seen on land and sea.
+    for (int i = 0; i < StadiumSpots::kCount; ++i) {
+        if (!m_spotButtons[std::size_t(i)]->hasFocus())
+            continue;
+        const QRectF ring = QRectF(spots[std::size_t(i)].spot).adjusted(-3, -3, 3, 3);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 4));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawEllipse(ring);
+    }
+}
+
+bool StadiumMapWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        std::find(m_spotButtons.begin(), m_spotButtons.end(), watched) != m_spotButtons.end())
+        update();
+    return QWidget::eventFilter(watched, event);
 }

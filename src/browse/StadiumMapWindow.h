@@ -15,6 +15,7 @@
 
 struct StadiumHandOver;
 class PictureButton;
+class WindowFrame;
 
 class StadiumMapWindow : public QWidget
 {
@@ -42,12 +43,14 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void blink();
 
     StadiumHandOver &m_handOver;
+    WindowFrame *m_frame = nullptr;
     QImage m_picture;
     StadiumSpots m_spots;
     std::array<PictureButton *, StadiumSpots::kCount> m_spotButtons{};

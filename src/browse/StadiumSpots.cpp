@@ -3,20 +3,54 @@
 
 #include <algorithm>
 
+namespace {
+
+// The spot grown to the smallest click area, then by reach pixels on the sides given: away from
+// a neighbour that nearly touches it.
+QRect clickAreaOf(const QRect &spot, int left, int up, int right, int down)
+{
+    const int wider = std::max(0, StadiumSpots::kMinimumClick - spot.width());
+    const int taller = std::max(0, StadiumSpots::kMinimumClick - spot.height());
+    return spot.adjusted(-wider / 2 - left, -taller / 2 - up, wider - wider / 2 + right,
+                         taller - taller / 2 + down);
+}
+
+constexpr int kReach = 4;
+
+// Twice the distance's square from the pixel to the square's centre, in half pixels.
+qint64 distance(const QRect &spot, QPoint pixel)
+{
+    const qint64 dx = 2 * pixel.x() - (2 * spot.left() + spot.width() - 1);
+    const qint64 dy = 2 * pixel.y() - (2 * spot.top() + spot.height() - 1);
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
 const std::array<StadiumSpots::Spot, StadiumSpots::kCount> &StadiumSpots::all()
 {
-    // Aveiro's square is a pixel wider than its click area, which starts a pixel to its right.
+    const auto spot = [](const QString &key, const QString &name, const QRect &square, int left = 0,
+                         int up = 0, int right = 0, int down = 0) {
+        return Spot{key, square, clickAreaOf(square, left, up, right, down), name};
+    };
+    // Dragao lies up and left of Bessa, Alvalade just above Luz.
     static const std::array<Spot, kCount> spots{{
-        {QStringLiteral("Braga"), QRect(98, 61, 9, 9), QRect(98, 61, 9, 9)},
-        {QStringLiteral("Guimaraes"), QRect(112, 72, 9, 9), QRect(112, 72, 9, 9)},
-        {QStringLiteral("Dragao"), QRect(83, 94, 9, 9), QRect(80, 94, 17, 9)},
-        {QStringLiteral("Bessa"), QRect(91, 104, 9, 9), QRect(88, 104, 17, 9)},
-        {QStringLiteral("Aveiro"), QRect(80, 144, 10, 9), QRect(81, 144, 9, 9)},
-        {QStringLiteral("Coimbra"), QRect(104, 186, 9, 9), QRect(104, 186, 9, 9)},
-        {QStringLiteral("Leiria"), QRect(80, 224, 9, 9), QRect(80, 224, 9, 9)},
-        {QStringLiteral("Alvalade"), QRect(56, 296, 9, 9), QRect(56, 296, 9, 9)},
-        {QStringLiteral("Luz"), QRect(56, 306, 9, 9), QRect(56, 306, 9, 9)},
-        {QStringLiteral("Faro-Loul\u00e9"), QRect(136, 445, 9, 9), QRect(136, 445, 9, 9)},
+        spot(QStringLiteral("Braga"), QStringLiteral("Braga stadium"), QRect(98, 61, 9, 9)),
+        spot(QStringLiteral("Guimaraes"), QStringLiteral("Guimar\u00e3es stadium"),
+             QRect(112, 72, 9, 9)),
+        spot(QStringLiteral("Dragao"), QStringLiteral("Drag\u00e3o stadium, Porto"),
+             QRect(83, 94, 9, 9), kReach, kReach, 0, 0),
+        spot(QStringLiteral("Bessa"), QStringLiteral("Bessa stadium, Porto"), QRect(91, 104, 9, 9),
+             0, 0, kReach, kReach),
+        spot(QStringLiteral("Aveiro"), QStringLiteral("Aveiro stadium"), QRect(80, 144, 10, 9)),
+        spot(QStringLiteral("Coimbra"), QStringLiteral("Coimbra stadium"), QRect(104, 186, 9, 9)),
+        spot(QStringLiteral("Leiria"), QStringLiteral("Leiria stadium"), QRect(80, 224, 9, 9)),
+        spot(QStringLiteral("Alvalade"), QStringLiteral("Alvalade stadium, Lisbon"),
+             QRect(56, 296, 9, 9), 0, kReach, 0, 0),
+        spot(QStringLiteral("Luz"), QStringLiteral("Luz stadium, Lisbon"), QRect(56, 306, 9, 9), 0,
+             0, 0, kReach),
+        spot(QStringLiteral("Faro-Loul\u00e9"), QStringLiteral("Faro-Loul\u00e9 stadium"),
+             QRect(136, 445, 9, 9)),
     }};
     return spots;
 }
@@ -24,10 +58,41 @@ const std::array<StadiumSpots::Spot, StadiumSpots::kCount> &StadiumSpots::all()
 int StadiumSpots::at(QPoint pixel)
 {
     const auto &spots = all();
-    const auto found = std::find_if(spots.begin(), spots.end(), [pixel](const Spot &spot) {
-        return spot.clickArea.contains(pixel);
-    });
-    return found == spots.end() ? -1 : int(found - spots.begin());
+    int best = -1;
+    qint64 bestDistance = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const Spot &spot = spots[std::size_t(i)];
+        if (!spot.clickArea.contains(pixel))
+            continue;
+        const qint64 away = distance(spot.spot, pixel);
+        if (best < 0 || away < bestDistance) {
+            best = i;
+            bestDistance = away;
+        }
+    }
+    return best;
+}
+
+QRegion StadiumSpots::clickRegion(int index)
+{
+    QRegion region;
+    if (index < 0 || index >= kCount)
+        return region;
+    const QRect area = all()[std::size_t(index)].clickArea;
+    // Row by row, in runs: an area is some 20 pixels square.
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int start = -1;
+        for (int x = area.left(); x <= area.right() + 1; ++x) {
+            const bool mine = x <= area.right() && at(QPoint(x, y)) == index;
+            if (mine && start < 0)
+                start = x;
+            if (!mine && start >= 0) {
+                region += QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    return region;
 }
 
 int StadiumSpots::indexOf(const QString &key)

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse/StadiumWindow.h"
 
+#include "browse/PanelColours.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
-#include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
@@ -21,6 +18,8 @@ namespace {
 const QRect kSeatsBox(248, 256, 241, 33);
 const QRect kPictureBox(376, 256, 113, 33);
 const QColor kOutline(0xec, 0xbc, 0x46);
+constexpr int kMatchesLeft = 76;
+constexpr int kMatchesWidth = 168;
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                  const QFont &font, Qt::Alignment alignment)
@@ -30,9 +29,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    PanelColours::setOnPicture(label);
     return label;
 }
 
@@ -42,23 +39,17 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
                              QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_stadium(handOver.stadium)
-    , m_background(background)
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StadiumWindow"));
-    setWindowTitle(m_stadium);
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(500, 301);
-
-    if (!m_background.isNull()) {
-        // Unshaped, the window still shows its stadium; the file only saves a scan.
-        static_cast<void>(clsTransForm::shapeFromFile(
-            this, AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp")), m_background));
-    }
-
     const AppPaths &paths = AppPaths::current();
     const StadiumSheet sheet = StadiumSheet::read(paths, m_stadium);
+    // A screen reader needs a name even where the hand-over gave none.
+    const QString name = m_stadium.trimmed().isEmpty() ? QStringLiteral("Stadium") : m_stadium;
+    m_frame = WindowFrame::attach(
+        this, {name, QSize(500, 301), background, QStringLiteral("FormShapefr.shp")});
+    // Closing one closes both and brings the link banner back.
+    m_frame->setCloseAction([this] { Q_EMIT closeRequested(); });
 
     m_title = addLabel(this, QStringLiteral("title"), sheet.title, QRect(136, 40, 337, 25),
                        AppFonts::tahoma(14.25, true), Qt::AlignCenter);
@@ -66,6 +57,9 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
     // A box rather than a label: a long description scrolls instead of being cut off.
     m_description = new QTextEdit(this);
     m_description->setObjectName(QStringLiteral("description"));
+    m_description->setAccessibleName(QStringLiteral("About the stadium"));
+    m_description->verticalScrollBar()->setAccessibleName(
+        QStringLiteral("Scroll about the stadium"));
     m_description->setGeometry(72, 96, 169, 97);
     m_description->setFont(AppFonts::tahoma(8.25));
     m_description->setReadOnly(true);
@@ -74,10 +68,7 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
     m_description->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_description->viewport()->setAutoFillBackground(false);
     m_description->setAutoFillBackground(false);
-    QPalette textPalette = m_description->palette();
-    textPalette.setColor(QPalette::Text, Qt::white);
-    textPalette.setColor(QPalette::Base, Qt::transparent);
-    m_description->setPalette(textPalette);
+    PanelColours::setOnPicture(m_description);
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_description->document()->setDefaultTextOption(centred);
@@ -85,12 +76,15 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
 
     QFont headingFont = AppFonts::tahoma(8.25, true);
     headingFont.setUnderline(true);
+    // Inside the picture's frame: from x 64 the lines lay on its left edge and the fifth one
+    // below its bottom.
     addLabel(this, QStringLiteral("matchesHeading"), QStringLiteral("Matches"),
-             QRect(64, 200, 177, 16), headingFont, Qt::AlignLeft | Qt::AlignVCenter);
+             QRect(kMatchesLeft, 198, kMatchesWidth, 15), headingFont,
+             Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 5; ++i) {
         m_matches[std::size_t(i)] =
             addLabel(this, QStringLiteral("match%1").arg(i + 1), sheet.matches.at(i),
-                     QRect(64, 216 + 16 * i, 177, 16), AppFonts::tahoma(8.25),
+                     QRect(kMatchesLeft, 213 + 14 * i, kMatchesWidth, 14), AppFonts::tahoma(8.25),
                      Qt::AlignLeft | Qt::AlignVCenter);
     }
 
@@ -98,11 +92,10 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
     frame->setObjectName(QStringLiteral("movieFrame"));
     frame->setGeometry(248, 80, 245, 164);
     frame->setAutoFillBackground(true);
-    QPalette black = frame->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    frame->setPalette(black);
+    PanelColours::setPair(frame, Qt::white, Qt::black);
     m_movie = new AnimationPlayer(frame);
     m_movie->setObjectName(QStringLiteral("movie"));
+    m_movie->setAccessibleName(QStringLiteral("Film of the stadium"));
     m_movie->setGeometry(frame->rect());
     m_movie->setBackgroundColor(Qt::black);
     m_movie->load(paths.stadiumFile(m_stadium, QStringLiteral("movie.swf")));
@@ -126,17 +119,7 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
     poster->setPixmap(QPixmap(paths.stadiumFile(m_stadium, QStringLiteral("poster.gif"))));
     poster->setAccessibleName(sheet.title);
 
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setCursor(Qt::PointingHandCursor);
-    connect(close, &PictureButton::clicked, this, &StadiumWindow::closeRequested);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
+    m_frame->addClosePicture(QRect(472, 8, 19, 19));
 }
 
 QString StadiumWindow::title() const
@@ -167,10 +150,7 @@ QString StadiumWindow::owners() const
 void StadiumWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kOutline, 1));
     painter.setBrush(QColor(0, 0, 0, 60));

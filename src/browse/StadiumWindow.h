@@ -15,6 +15,7 @@ struct StadiumHandOver;
 class AnimationPlayer;
 class QLabel;
 class QTextEdit;
+class WindowFrame;
 
 class StadiumWindow : public QWidget
 {
@@ -42,7 +43,7 @@ protected:
 
 private:
     QString m_stadium;
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QLabel *m_title = nullptr;
     QTextEdit *m_description = nullptr;
     std::array<QLabel *, 5> m_matches{};

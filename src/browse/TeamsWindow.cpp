@@ -2,8 +2,10 @@
 #include "browse/TeamsWindow.h"
 
 #include "browse/EntrySelector.h"
+#include "browse/PanelColours.h"
 #include "browse/PlayerText.h"
 #include "browse/RosterFile.h"
+#include "browse/SectionButton.h"
 #include "browse/TeamText.h"
 #include "core/AppPaths.h"
 #include "core/Catalogue.h"
@@ -11,18 +13,15 @@
 #include "ui/AccentRowDelegate.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
-#include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
@@ -30,29 +29,23 @@ namespace {
 const QColor kLightOrange(0xff, 0xdf, 0xb3);
 const QColor kDarkText(0x20, 0x16, 0x0c);
 const QColor kPanelEdge(0xc8, 0x8a, 0x3c);
-const QRect kButtonPanel(16, 136, 72, 76);
+const QRect kButtonPanel(14, 132, 76, 84);
+// Within the picture's frame, whose inner line runs at x 490 and y 291.
+const QRect kSection(96, 80, 217, 205);
 
-void colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-QTextEdit *addTextBox(QWidget *parent, const QString &name, const QRect &place)
+QTextEdit *addTextBox(QWidget *parent, const QString &name, const QString &spoken,
+                      const QRect &place)
 {
     auto *box = new QTextEdit(parent);
     box->setObjectName(name);
-    box->setAccessibleName(name);
+    box->setAccessibleName(spoken);
+    box->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll ") + spoken.toLower());
     box->setGeometry(place);
     box->setFont(AppFonts::tahoma(8.25));
     box->setReadOnly(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, kLightOrange);
-    palette.setColor(QPalette::Text, kDarkText);
-    box->setPalette(palette);
+    PanelColours::setPair(box, kDarkText, kLightOrange);
     return box;
 }
 
@@ -68,15 +61,16 @@ QString shown(const QTextEdit *box)
     return box->toPlainText();
 }
 
-AnimationPlayer *addMovie(QWidget *parent, const QString &name, const QRect &place)
+AnimationPlayer *addMovie(QWidget *parent, const QString &name, const QString &spoken,
+                          const QRect &place)
 {
     auto *frame = new QLabel(parent);
     frame->setGeometry(place);
     frame->setFrameShape(QFrame::Box);
-    colour(frame, QPalette::WindowText, kPanelEdge);
+    PanelColours::setOnPicture(frame, kPanelEdge);
     auto *movie = new AnimationPlayer(parent);
     movie->setObjectName(name);
-    movie->setAccessibleName(name);
+    movie->setAccessibleName(spoken);
     movie->setGeometry(place.adjusted(1, 1, -1, -1));
     movie->setLoop(true);
     return movie;
@@ -89,88 +83,65 @@ TeamsWindow::TeamsWindow(PlayerCardHandOver &playerCard, RosterFile &roster,
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_playerCard(playerCard)
     , m_roster(roster)
-    , m_background(background)
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TeamsWindow"));
-    setWindowTitle(QStringLiteral("Teams"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(500, 301);
-
-    if (!m_background.isNull()) {
-        // Unshaped, the window still shows its team; the outline only saves a scan.
-        static_cast<void>(clsTransForm::shapeFromFile(
-            this, AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp")), m_background));
-    }
+    m_frame = WindowFrame::attach(this, {QStringLiteral("Teams"), QSize(500, 301), background,
+                                         QStringLiteral("FormShapefr.shp")});
 
     QStringList teams = Catalogue::teams();
     teams.sort();
     m_selector =
-        EntrySelector::create(this, QStringLiteral("Select a Team"), QRect(272, 8, 177, 21), teams,
+        EntrySelector::create(this, QStringLiteral("Select a Team"), QRect(288, 8, 177, 21), teams,
                               [this](const QString &team) { pickTeam(team); });
     m_selector->setObjectName(QStringLiteral("teamSelector"));
     m_selector->setMaxVisibleItems(16);
     m_selector->setEditText(QStringLiteral("Europe"));
+    EntrySelector::addCaption(m_selector, QStringLiteral("Select a Team"));
 
-    auto *caption = new QLabel(QStringLiteral("Select a Team"), this);
-    caption->setObjectName(QStringLiteral("selectCaption"));
-    caption->setFont(AppFonts::tahoma(8.25, true));
-    // Set against the selector: Tahoma measures wider here, and from x 184 the first letter
-    // fell on the window's curved edge.
-    caption->setGeometry(184, 11, 272 - 4 - 184, 16);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    colour(caption, QPalette::WindowText, Qt::white);
-    caption->setBuddy(m_selector);
-
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    m_frame->addClosePicture(QRect(472, 8, 19, 19));
 
     m_title = new QLabel(QStringLiteral("Team"), this);
     m_title->setObjectName(QStringLiteral("teamTitle"));
     m_title->setGeometry(136, 37, 353, 33);
     m_title->setFont(AppFonts::tahoma(15.75, true));
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    colour(m_title, QPalette::WindowText, Qt::white);
+    PanelColours::setOnPicture(m_title);
 
     buildViewButtons();
 
-    m_info = addTextBox(this, QStringLiteral("infoText"), QRect(96, 80, 217, 209));
-    m_road = addTextBox(this, QStringLiteral("roadText"), QRect(96, 80, 217, 209));
+    m_info =
+        addTextBox(this, QStringLiteral("infoText"), QStringLiteral("About the team"), kSection);
+    m_road = addTextBox(this, QStringLiteral("roadText"), QStringLiteral("Road to the tournament"),
+                        kSection);
     m_squad = new QListWidget(this);
     m_squad->setObjectName(QStringLiteral("squadList"));
-    m_squad->setAccessibleName(QStringLiteral("Squad"));
-    m_squad->setGeometry(96, 80, 217, 209);
+    m_squad->setAccessibleName(QStringLiteral("Squad of the team"));
+    m_squad->setAccessibleDescription(QStringLiteral("Return opens the player's card"));
+    m_squad->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the squad"));
+    m_squad->setGeometry(kSection);
     m_squad->setFont(AppFonts::tahoma(8.25, true));
     AccentRowDelegate::install(m_squad);
-    colour(m_squad, QPalette::Base, kLightOrange);
-    colour(m_squad, QPalette::Text, kDarkText);
-    connect(m_squad, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_playerCard.teamTitle = teamTitle();
-        m_playerCard.entry = item->text();
-        Q_EMIT playerCardRequested();
-    });
+    PanelColours::setPair(m_squad, kDarkText, kLightOrange);
+    connect(m_squad, &QListWidget::itemClicked, this, &TeamsWindow::openCard);
+    // The list only clicks: Return, Enter and Space on a player open his card too.
+    m_squad->installEventFilter(this);
 
     m_coachPhoto = new QLabel(this);
     m_coachPhoto->setObjectName(QStringLiteral("coachPhoto"));
-    m_coachPhoto->setAccessibleName(QStringLiteral("Coach"));
+    m_coachPhoto->setAccessibleName(QStringLiteral("Photo of the coach"));
     m_coachPhoto->setGeometry(152, 80, 97, 121);
     m_coachPhoto->setScaledContents(true);
     m_coachPhoto->setFrameShape(QFrame::Box);
-    colour(m_coachPhoto, QPalette::WindowText, kPanelEdge);
-    m_coachText = addTextBox(this, QStringLiteral("coachText"), QRect(96, 200, 209, 97));
+    PanelColours::setOnPicture(m_coachPhoto, kPanelEdge);
+    m_coachText = addTextBox(this, QStringLiteral("coachText"), QStringLiteral("About the coach"),
+                             QRect(96, 204, 217, kSection.bottom() + 1 - 204));
 
-    m_teamMovie = addMovie(this, QStringLiteral("teamMovie"), QRect(320, 80, 168, 105));
-    m_flagMovie = addMovie(this, QStringLiteral("flagMovie"), QRect(320, 189, 168, 105));
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
+    // Two movies clear of the frame on the right and below.
+    m_teamMovie = addMovie(this, QStringLiteral("teamMovie"), QStringLiteral("Film of the team"),
+                           QRect(320, 80, 164, 101));
+    m_flagMovie = addMovie(this, QStringLiteral("flagMovie"), QStringLiteral("Flag of the team"),
+                           QRect(320, 184, 164, 101));
 
     if (m_selector->count() > 0) {
         m_selector->setCurrentIndex(0);
@@ -181,27 +152,46 @@ TeamsWindow::TeamsWindow(PlayerCardHandOver &playerCard, RosterFile &roster,
 void TeamsWindow::buildViewButtons()
 {
     const std::array<QString, 4> labels = {QStringLiteral("Info"), QStringLiteral("Rosters"),
-                                           QStringLiteral("Road "), QStringLiteral("Coach")};
+                                           QStringLiteral("Road"), QStringLiteral("Coach")};
     const std::array<const char *, 4> names = {"info", "rosters", "road", "coach"};
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    const int height = (kButtonPanel.height() - 8) / 4;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const int y = 144 + 16 * int(i);
-        auto *button = new QPushButton(this);
+        auto *button = new SectionButton(labels[i], this);
         button->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Button"));
-        button->setAccessibleName(labels[i].trimmed());
-        button->setGeometry(24, y + 1, 12, 12);
-        button->setCursor(SharedArt::pointer());
+        button->setGeometry(kButtonPanel.left() + 4, kButtonPanel.top() + 4 + height * int(i),
+                            kButtonPanel.width() - 8, height - 2);
+        group->addButton(button, int(i));
         m_buttons[i] = button;
-
-        auto *label = new QLabel(labels[i], this);
-        label->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Label"));
-        label->setFont(AppFonts::tahoma(8.25, true));
-        label->setGeometry(40, y, 46, 14);
-        colour(label, QPalette::WindowText, kDarkText);
     }
-    connect(m_buttons[0], &QPushButton::clicked, this, &TeamsWindow::showInfo);
-    connect(m_buttons[1], &QPushButton::clicked, this, &TeamsWindow::showRosters);
-    connect(m_buttons[2], &QPushButton::clicked, this, &TeamsWindow::showRoad);
-    connect(m_buttons[3], &QPushButton::clicked, this, &TeamsWindow::showCoach);
+    connect(m_buttons[0], &QAbstractButton::clicked, this, &TeamsWindow::showInfo);
+    connect(m_buttons[1], &QAbstractButton::clicked, this, &TeamsWindow::showRosters);
+    connect(m_buttons[2], &QAbstractButton::clicked, this, &TeamsWindow::showRoad);
+    connect(m_buttons[3], &QAbstractButton::clicked, this, &TeamsWindow::showCoach);
+}
+
+void TeamsWindow::openCard(const QListWidgetItem *item)
+{
+    m_playerCard.teamTitle = teamTitle();
+    m_playerCard.entry = item->text();
+    Q_EMIT playerCardRequested();
+}
+
+bool TeamsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_squad && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                           key->key() == Qt::Key_Space;
+        if (opens && key->modifiers() == Qt::NoModifier) {
+            if (const QListWidgetItem *item = m_squad->currentItem()) {
+                openCard(item);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString TeamsWindow::teamTitle() const
@@ -232,6 +222,7 @@ QString TeamsWindow::titleCode() const
 void TeamsWindow::showOnly(View view)
 {
     m_view = view;
+    m_buttons.at(std::size_t(view))->setChecked(true);
     m_info->setVisible(view == View::Info);
     m_squad->setVisible(view == View::Rosters);
     m_road->setVisible(view == View::Road);
@@ -293,10 +284,7 @@ void TeamsWindow::showCoach()
 void TeamsWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kPanelEdge, 1));
     painter.setBrush(kLightOrange);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One of the sixteen teams at a time: its movie and flag movie, a short text, its road to the
-// tournament, its squad and its coach. A click on a player hands the team and the entry to the
-// player card and asks for it.
+// tournament, its squad and its coach. A click on a player (or Return, Enter or Space) hands the
+// team and the entry to the player card and asks for it.
 #pragma once
 
 #include <QImage>
@@ -14,9 +14,11 @@ class AnimationPlayer;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QPushButton;
+class QListWidgetItem;
 class QTextEdit;
 class RosterFile;
+class SectionButton;
+class WindowFrame;
 
 class TeamsWindow : public QWidget
 {
@@ -33,7 +35,7 @@ public:
     View view() const { return m_view; }
     QString teamTitle() const;
     QComboBox *teamSelector() const { return m_selector; }
-    QPushButton *viewButton(View view) const { return m_buttons.at(std::size_t(view)); }
+    SectionButton *viewButton(View view) const { return m_buttons.at(std::size_t(view)); }
     QListWidget *squadList() const { return m_squad; }
     AnimationPlayer *teamMovie() const { return m_teamMovie; }
     AnimationPlayer *flagMovie() const { return m_flagMovie; }
@@ -54,21 +56,24 @@ Q_SIGNALS:
     void playerCardRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildViewButtons();
+    // Hands the team and the entry to the card and asks for it.
+    void openCard(const QListWidgetItem *item);
     void showOnly(View view);
     // The code of the team on show: the first three letters of the title, upper-cased.
     QString titleCode() const;
 
     PlayerCardHandOver &m_playerCard;
     RosterFile &m_roster;
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     View m_view = View::Info;
     QComboBox *m_selector = nullptr;
     QLabel *m_title = nullptr;
-    std::array<QPushButton *, 4> m_buttons{};
+    std::array<SectionButton *, 4> m_buttons{};
     QTextEdit *m_info = nullptr;
     QTextEdit *m_road = nullptr;
     QListWidget *m_squad = nullptr;

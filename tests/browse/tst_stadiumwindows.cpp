@@ -10,6 +10,7 @@
 #include "ui/AnimationPlayer.h"
 #include "ui/PictureButton.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void cleanup();
     void pixelPicksStadium_data();
     void pixelPicksStadium();
+    void everyPixelAgreesWithTheRule();
+    void spotsByKeyboard_data();
+    void spotsByKeyboard();
     void oneSpotBlinks();
     void stadiumFolderShown_data();
     void stadiumFolderShown();
@@ -70,26 +74,37 @@ void tst_StadiumWindows::pixelPicksStadium_data()
 {
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QString>("stadium"); // empty: no spot there
-    // Porto: Dragao's area is 17 wide and ends a row above Bessa's.
-    QTest::newRow("Dragao left edge") << QPoint(80, 94) << "Dragao";
-    QTest::newRow("Dragao bottom right") << QPoint(96, 102) << "Dragao";
-    QTest::newRow("between Porto spots") << QPoint(90, 103) << "";
-    QTest::newRow("Bessa top left") << QPoint(88, 104) << "Bessa";
-    QTest::newRow("Bessa under Dragao") << QPoint(96, 104) << "Bessa";
-    QTest::newRow("Bessa bottom right") << QPoint(104, 112) << "Bessa";
-    // Lisbon: one free row between the two.
-    QTest::newRow("Alvalade bottom") << QPoint(60, 304) << "Alvalade";
-    QTest::newRow("between Lisbon spots") << QPoint(60, 305) << "";
-    QTest::newRow("Luz top") << QPoint(60, 306) << "Luz";
-    QTest::newRow("Luz bottom right") << QPoint(64, 314) << "Luz";
-    // Aveiro's square starts a pixel left of its click area.
-    QTest::newRow("Aveiro square, no area") << QPoint(80, 148) << "";
-    QTest::newRow("Aveiro") << QPoint(81, 148) << "Aveiro";
+    // Porto: Dragao reaches up and left, Bessa down and right; where they overlap the click
+    // goes to the nearer square.
+    QTest::newRow("Dragao, reached up and left") << QPoint(76, 87) << "Dragao";
+    QTest::newRow("just past Dragao's reach") << QPoint(75, 87) << "";
+    QTest::newRow("overlap, nearer Dragao") << QPoint(89, 101) << "Dragao";
+    QTest::newRow("overlap, nearer Bessa") << QPoint(94, 105) << "Bessa";
+    QTest::newRow("overlap corner, nearer Bessa") << QPoint(95, 101) << "Bessa";
+    QTest::newRow("right of Dragao, above Bessa") << QPoint(96, 100) << "";
+    QTest::newRow("Bessa, reached down and right") << QPoint(107, 120) << "Bessa";
+    // Lisbon: Alvalade reaches up, Luz down; a row as near to both goes north.
+    QTest::newRow("Alvalade, reached up") << QPoint(60, 289) << "Alvalade";
+    QTest::newRow("above Alvalade's reach") << QPoint(60, 288) << "";
+    QTest::newRow("overlap, nearer Alvalade") << QPoint(60, 304) << "Alvalade";
+    QTest::newRow("overlap, as near to both") << QPoint(60, 305) << "Alvalade";
+    QTest::newRow("overlap, nearer Luz") << QPoint(60, 306) << "Luz";
+    QTest::newRow("overlap, Alvalade's lowest row") << QPoint(53, 308) << "Luz";
+    QTest::newRow("Luz, reached down") << QPoint(68, 322) << "Luz";
+    // Aveiro's square is 10 wide: its area grows to 16 around it.
+    QTest::newRow("Aveiro square's left column") << QPoint(80, 148) << "Aveiro";
+    QTest::newRow("Aveiro area's left edge") << QPoint(77, 141) << "Aveiro";
+    QTest::newRow("left of Aveiro's area") << QPoint(76, 148) << "";
+    // A lone spot takes 16 x 16 around its 9 x 9 square.
+    QTest::newRow("Coimbra top left") << QPoint(101, 183) << "Coimbra";
+    QTest::newRow("Coimbra bottom right") << QPoint(116, 198) << "Coimbra";
+    QTest::newRow("past Coimbra") << QPoint(117, 198) << "";
     QTest::newRow("Faro-Loule") << QPoint(140, 449) << QString::fromUtf8("Faro-Loul\u00e9");
     QTest::newRow("sea") << QPoint(30, 200) << "";
 }
 
-// The rule and the window's click areas must agree pixel for pixel.
+// Catches a click on or near a spot that opens the wrong stadium or none, in the rule or in the
+// window's own click areas (the map's buttons, as the window routes a click).
 void tst_StadiumWindows::pixelPicksStadium()
 {
     QFETCH(QPoint, pixel);
@@ -99,14 +114,76 @@ void tst_StadiumWindows::pixelPicksStadium()
 
     StadiumHandOver handOver;
     StadiumMapWindow map(handOver);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
     int requests = 0;
     connect(&map, &StadiumMapWindow::stadiumRequested, &map, [&] { ++requests; });
-    auto *button = qobject_cast<PictureButton *>(map.childAt(pixel));
-    if (button) {
-        const QPoint local = button->mapFrom(&map, pixel);
-        QTest::mouseClick(button, Qt::LeftButton, {}, local);
-    }
+    // Through the window, which hands the click to the button under it.
+    QTest::mouseClick(map.windowHandle(), Qt::LeftButton, {}, pixel);
     QCOMPARE(requests, stadium.isEmpty() ? 0 : 1);
+    QCOMPARE(handOver.stadium, stadium);
+}
+
+// Catches a spot too small to hit (the squares are 9 pixels), and a map whose buttons disagree
+// with the rule anywhere: every pixel of the map picks the same stadium both ways.
+void tst_StadiumWindows::everyPixelAgreesWithTheRule()
+{
+    for (const StadiumSpots::Spot &spot : StadiumSpots::all()) {
+        QVERIFY2(spot.clickArea.width() >= 16 && spot.clickArea.height() >= 16,
+                 qPrintable(spot.key));
+        QVERIFY2(spot.clickArea.contains(spot.spot), qPrintable(spot.key));
+    }
+    StadiumHandOver handOver;
+    StadiumMapWindow map(handOver);
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) {
+            const int index = StadiumSpots::at(QPoint(x, y));
+            const QWidget *expected =
+                index < 0 ? nullptr : map.spotButton(StadiumSpots::all()[std::size_t(index)].key);
+            const auto *found = qobject_cast<const PictureButton *>(map.childAt(x, y));
+            if (found == map.closeImage())
+                found = nullptr;
+            if (found != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+// Catches a map the keyboard cannot use: Tab goes from the close picture through the spots from
+// north to south, and Space or Return on a spot asks for its stadium.
+void tst_StadiumWindows::spotsByKeyboard_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stadium");
+    QTest::newRow("first spot, Space") << 1 << int(Qt::Key_Space) << "Braga";
+    QTest::newRow("third spot, Return") << 3 << int(Qt::Key_Return) << "Dragao";
+    QTest::newRow("fourth spot, Enter") << 4 << int(Qt::Key_Enter) << "Bessa";
+    QTest::newRow("last spot, Space")
+        << 10 << int(Qt::Key_Space) << QString::fromUtf8("Faro-Loul\u00e9");
+}
+
+void tst_StadiumWindows::spotsByKeyboard()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, stadium);
+    StadiumHandOver handOver;
+    StadiumMapWindow map(handOver);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowActive(&map));
+    QTRY_COMPARE(QApplication::focusWidget(), map.closeImage());
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), map.spotButton(stadium));
+    // The ring is drawn round the focused spot itself, not its wider click area.
+    const QRect square = StadiumSpots::all()[std::size_t(StadiumSpots::indexOf(stadium))].spot;
+    const QImage shot = map.grab().toImage();
+    QCOMPARE(QColor(shot.pixel(square.center().x(), square.top() - 3)), QColor(Qt::white));
+    int requests = 0;
+    connect(&map, &StadiumMapWindow::stadiumRequested, &map, [&] { ++requests; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(requests, 1);
     QCOMPARE(handOver.stadium, stadium);
 }
 

@@ -7,6 +7,7 @@
 #include "ManualAnimationClock.h"
 #include "browse/PlayerCardWindow.h"
 #include "browse/RosterFile.h"
+#include "browse/SectionButton.h"
 #include "browse/TeamsWindow.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
