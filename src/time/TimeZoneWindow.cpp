@@ -3,6 +3,7 @@
 
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
+#include "game/FocusHalo.h"
 #include "game/SpokenComboName.h"
 #include "time/TimeShift.h"
 #include "ui/AppFonts.h"
@@ -129,6 +130,10 @@ TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &, Source source
     m_lists[kUserList] = addList(this, QRect(160, 96, 225, 21), QStringLiteral("userZone"),
                                  QStringLiteral("Your time zone"));
     user->setBuddy(m_lists[kUserList]);
+    // Yellow on the window's blue, around the light list with the focus.
+    auto *halo = new FocusHalo(this, WindowFrame::linkColour());
+    for (QComboBox *list : m_lists)
+        halo->watch(list);
 
     // Every pick runs the handler, the entry already shown included, and is saved at once.
     for (int k : {kTournamentList, kUserList})

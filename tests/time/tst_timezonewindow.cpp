@@ -9,6 +9,7 @@
 
 #include "SourceTree.h"
 #include "WindowChecks.h"
+#include "ui/ShellStyle.h"
 #include "ui/WindowFrame.h"
 
 #include <QAbstractItemView>
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void zoneNamesShownWhole();
     void readableUnderEitherPalette_data();
     void readableUnderEitherPalette();
+    void focusIsSeen();
 
 private:
     QString stored() const;
@@ -725,6 +727,34 @@ void tst_TimeZoneWindow::readableUnderEitherPalette()
                                        colours.color(QPalette::Highlight)) >= 4.5);
         QVERIFY(WindowChecks::contrast(colours.color(QPalette::Highlight),
                                        colours.color(QPalette::Button)) >= 3);
+    }
+    window->close();
+}
+
+// Catches a list with the focus that looks like the one without: the style's ring inside the
+// list is of the window's own blue, so a 2 px ring of another colour must stand around it.
+void tst_TimeZoneWindow::focusIsSeen()
+{
+    ShellStyle::install();
+    HandOver handOver;
+    auto *window = new TimeZoneWindow(
+        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QColor ring = WindowFrame::linkColour();
+    QVERIFY(WindowChecks::contrast(ring, WindowFrame::frameColour()) >= 3);
+    for (int k : {TimeZoneWindow::kTournamentList, TimeZoneWindow::kUserList}) {
+        QComboBox *list = window->list(k);
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        const QImage shot = window->grab().toImage();
+        const auto seen = [&shot](const QComboBox *box, int outside) {
+            return QColor(shot.pixel(box->geometry().center().x(), box->y() - outside));
+        };
+        // Both pixel rows of the ring, just above the list; none above the other list.
+        QCOMPARE(seen(list, 2), ring);
+        QCOMPARE(seen(list, 3), ring);
+        QCOMPARE(seen(window->list(1 - k), 2), WindowFrame::frameColour());
     }
     window->close();
 }
