@@ -6,16 +6,14 @@
 #include "core/HandOver.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
-#include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 #include "ui/clsTransForm.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -36,8 +34,10 @@ constexpr int kBottomTop = 428;
 constexpr int kRightColumn = 394;
 constexpr int kRowHeight = 27;
 
+// Every label is read on the green of the window, or on its own panel.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
-                 const QFont &font, Qt::Alignment alignment, const QColor &colour = kText)
+                 const QFont &font, Qt::Alignment alignment, const QColor &colour = kText,
+                 const QColor &background = kScoreBase)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -46,6 +46,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setAlignment(alignment);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Window, background);
     label->setPalette(palette);
     return label;
 }
@@ -73,12 +74,17 @@ MatchReportWindow::MatchReportWindow(const MatchReportHandOver &fixture, RosterF
     , m_background(backgroundPicture())
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("MatchReportWindow"));
-    setWindowTitle(QStringLiteral(" Match Report"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(kSize);
+    // The system's title bar and close box: no picture, no outline; it paints its own.
+    WindowFrame::attach(this, {QStringLiteral(" Match Report"), kSize});
     clsTransForm::setAlwaysOnTop(this, true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, kText);
+    palette.setColor(QPalette::Window, kScoreBase);
+    // The text boxes' focus ring, on their dark grey and on the green around them.
+    palette.setColor(QPalette::Highlight, kGold);
+    palette.setColor(QPalette::HighlightedText, kScoreBase);
+    setPalette(palette);
 
     // Whatever cannot be read stays empty: a missing or damaged file shows what it holds.
     const AppPaths &paths = AppPaths::current();
@@ -94,13 +100,10 @@ MatchReportWindow::MatchReportWindow(const MatchReportHandOver &fixture, RosterF
                 m_sheet.awayLineup);
     buildRightColumn();
     const int half = (width() - 2 * kMargin - 8) / 2;
-    addTextBox(QStringLiteral("goals"), QRect(kMargin, kBottomTop, half, 112), m_sheet.goals, true);
-    addTextBox(QStringLiteral("substitutions"),
+    addTextBox(QStringLiteral("goals"), QStringLiteral("Goals of the match"),
+               QRect(kMargin, kBottomTop, half, 112), m_sheet.goals, true);
+    addTextBox(QStringLiteral("substitutions"), QStringLiteral("Substitutions"),
                QRect(width() - kMargin - half, kBottomTop, half, 112), m_sheet.substitutions, true);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 }
 
 void MatchReportWindow::buildHeader()
@@ -134,8 +137,11 @@ void MatchReportWindow::buildHeader()
         box->setFrameShape(QFrame::Box);
         box->setLineWidth(2);
         fill(box, kScoreBase);
-        box->setAccessibleName((key[0] == 'h' ? m_sheet.homeName : m_sheet.awayName).toLower() +
-                               QStringLiteral(" goals"));
+        // A reader reads the name in place of the text: the name carries the score.
+        const QString team = key[0] == 'h' ? m_sheet.homeName : m_sheet.awayName;
+        box->setAccessibleName(QStringLiteral("%1 goals: %2")
+                                   .arg(team.isEmpty() ? QStringLiteral("Team") : team)
+                                   .arg(score));
     }
     addLabel(this, QStringLiteral("scoreDash"), QStringLiteral("-"), QRect(centre - 10, 22, 20, 44),
              scoreFont, Qt::AlignCenter);
@@ -151,7 +157,8 @@ void MatchReportWindow::buildLineup(const QRect &place, const char *side,
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     fill(panel, kPanel);
-    panel->setAccessibleName(prefix + QStringLiteral(" line-up"));
+    const QString team = prefix == u"home" ? m_sheet.homeName : m_sheet.awayName;
+    panel->setAccessibleName((team.isEmpty() ? prefix : team) + QStringLiteral(" line-up"));
 
     const int top = (place.height() - kRowHeight * int(rows.size())) / 2;
     const QFont font = AppFonts::arial(9, true);
@@ -164,6 +171,7 @@ void MatchReportWindow::buildLineup(const QRect &place, const char *side,
         card->setGeometry(8, y + 6, 11, 15);
         card->setFrameShape(QFrame::Box);
         fill(card, rows[i].card == MatchReportSheet::Card::Red ? kRedCard : kYellowCard);
+        // The card's edge, on the card itself.
         QPalette edge = card->palette();
         edge.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
         card->setPalette(edge);
@@ -172,7 +180,7 @@ void MatchReportWindow::buildLineup(const QRect &place, const char *side,
 
         QLabel *row = addLabel(panel, prefix + QStringLiteral("Row") + index, rows[i].text,
                                QRect(26, y, place.width() - 32, kRowHeight), font,
-                               Qt::AlignLeft | Qt::AlignVCenter, kPanelText);
+                               Qt::AlignLeft | Qt::AlignVCenter, kPanelText, kPanel);
         if (rows[i].card != MatchReportSheet::Card::None)
             row->setAccessibleDescription(cardName(rows[i].card));
     }
@@ -201,6 +209,7 @@ void MatchReportWindow::buildRightColumn()
     photo->setLineWidth(2);
     QPalette border = photo->palette();
     border.setColor(QPalette::WindowText, kGold);
+    border.setColor(QPalette::Window, kScoreBase);
     photo->setPalette(border);
     photo->setScaledContents(true);
     photo->setPixmap(QPixmap(m_sheet.refereePhoto));
@@ -214,14 +223,14 @@ void MatchReportWindow::buildRightColumn()
     addLabel(this, QStringLiteral("commentCaption"), QStringLiteral("Match Comments"),
              QRect(commentLeft, lower, this->width() - kMargin - commentLeft, 16), caption,
              Qt::AlignLeft);
-    addTextBox(QStringLiteral("comment"),
+    addTextBox(QStringLiteral("comment"), QStringLiteral("Comments on the match"),
                QRect(commentLeft, lower + 18, this->width() - kMargin - commentLeft,
                      kMiddleBottom - lower - 18),
                m_sheet.comment, false);
 }
 
-QPlainTextEdit *MatchReportWindow::addTextBox(const QString &name, const QRect &place,
-                                              const QString &text, bool bold)
+QPlainTextEdit *MatchReportWindow::addTextBox(const QString &name, const QString &spoken,
+                                              const QRect &place, const QString &text, bool bold)
 {
     auto *box = new QPlainTextEdit(this);
     box->setObjectName(name);
@@ -233,9 +242,12 @@ QPlainTextEdit *MatchReportWindow::addTextBox(const QString &name, const QRect &
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kBoxBase);
     palette.setColor(QPalette::Text, kText);
+    palette.setColor(QPalette::Window, kBoxBase);
+    palette.setColor(QPalette::WindowText, kText);
     box->setPalette(palette);
     box->setPlainText(text);
-    box->setAccessibleName(name);
+    box->setAccessibleName(spoken);
+    box->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the ") + spoken.toLower());
     return box;
 }
 

@@ -41,8 +41,9 @@ private:
     void buildHeader();
     void buildLineup(const QRect &place, const char *side, const MatchReportSheet::Lineup &rows);
     void buildRightColumn();
-    QPlainTextEdit *addTextBox(const QString &name, const QRect &place, const QString &text,
-                               bool bold);
+    // spoken: what a screen reader calls the box, after what it holds.
+    QPlainTextEdit *addTextBox(const QString &name, const QString &spoken, const QRect &place,
+                               const QString &text, bool bold);
 
     MatchReportSheet m_sheet;
     QPixmap m_background;

@@ -22,9 +22,8 @@ const QString kStadium = QStringLiteral("Stadium");
 FinalWindow::FinalWindow(HandOver &handOver, KnockoutModel &model, const QImage &background,
                          QWidget *parent)
     : KnockoutStageWindow(handOver, model, KnockoutRound::Final, background, kSize,
-                          QStringLiteral("FinalWindow"), parent)
+                          QStringLiteral("FinalWindow"), QStringLiteral("The Final"), parent)
 {
-    setWindowTitle(QStringLiteral("The Final"));
     buildControls();
 }
 
@@ -65,20 +64,23 @@ void FinalWindow::buildControls()
     panel->setGeometry(436, kRowY, 156, 129);
     panel->setAutoFillBackground(true);
     panel->setFrameShape(QFrame::StyledPanel);
+    const QColor panelColour(0xee, 0xf0, 0xe6);
+    const QColor panelText(0x1d, 0x2a, 0x22);
     QPalette light = panel->palette();
-    light.setColor(QPalette::Window, QColor(0xee, 0xf0, 0xe6));
+    light.setColor(QPalette::Window, panelColour);
+    light.setColor(QPalette::WindowText, panelText);
+    // The pictures on the light panel ring their focus in dark.
+    light.setColor(QPalette::Highlight, StageControls::ringOnLight());
+    light.setColor(QPalette::HighlightedText, panelColour);
     panel->setPalette(light);
 
     m_kickoff = StageControls::textLabel(panel, StageControls::unreadKickoff(),
                                          QRect(6, 12, 144, 20), AppFonts::tahoma(9.75, true),
-                                         Qt::AlignCenter, QColor(0x1d, 0x2a, 0x22));
+                                         Qt::AlignCenter, panelText, panelColour);
     m_kickoff->setObjectName(QStringLiteral("kickoff"));
     m_stadium = StageControls::stadiumLink(panel, QStringLiteral("stadium"), QRect(6, 42, 144, 20),
                                            AppFonts::tahoma(StageControls::kControlPoints, true));
     m_stadium->setAlignment(Qt::AlignCenter);
-    QPalette link = m_stadium->palette();
-    link.setColor(QPalette::WindowText, QColor(0x1b, 0x4f, 0x9c));
-    m_stadium->setPalette(link);
     m_report = StageControls::reportImage(panel, QStringLiteral("report"), QPoint(48, 84));
     m_game = StageControls::gameImage(panel, QStringLiteral("game"), QPoint(82, 85));
 

@@ -14,13 +14,12 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -48,9 +47,9 @@ QString indexed(const char *name, int index)
 
 GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
     : StageWindow(handOver, SharedArt::stageBackground(), kWindowSize,
-                  QStringLiteral("GroupStageWindow"), parent)
+                  QStringLiteral("GroupStageWindow"), QStringLiteral("Schedule"),
+                  WindowFrame::Placement::Centred, parent)
 {
-    setWindowTitle(QStringLiteral("Schedule"));
     buildControls();
 
     // Decided once: setting the game path later does not add the pictures to this window.
@@ -67,9 +66,6 @@ GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
     m_stageList->addItems(Catalogue::groupStageListEntries());
     m_stageList->setCurrentIndex(0);
     stageChosen(0);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 GroupStageWindow::~GroupStageWindow() = default;
@@ -89,11 +85,12 @@ void GroupStageWindow::buildControls()
     m_stageList->setFont(AppFonts::tahoma(kControlPoints));
     m_stageList->setGeometry(296, 11, 193, 21);
     m_stageList->setCursor(pointer);
+    m_stageList->setAccessibleName(QStringLiteral("Stage shown: a group, or the final stage"));
+    StageControls::setLightControlColours(m_stageList);
     // Picking the group already shown reloads it from its files, as any pick does.
     connect(m_stageList, &QComboBox::activated, this, &GroupStageWindow::stageChosen);
 
-    auto *closePicture = StageControls::closeImage(this);
-    connect(closePicture, &PictureButton::clicked, this, &QWidget::close);
+    frame()->addClosePicture(QRect(576, 8, 19, 19));
 
     for (int i = 0; i < kFixtures; ++i)
         buildFixtureRow(i);
@@ -105,11 +102,12 @@ void GroupStageWindow::buildControls()
         int x;
         const char *label;
         int labelWidth;
+        const char *spoken;
     };
     const Command commands[] = {
-        {"help", "?", 16, "Help", 44},
-        {"reset", "X", 96, "Reset Results", 120},
-        {"unlock", "<>", 248, "Unlock first round results", 200},
+        {"help", "?", 16, "Help", 44, "Help with the schedule"},
+        {"reset", "X", 96, "Reset Results", 120, "Reset all results"},
+        {"unlock", "<>", 248, "Unlock first round results", 200, "Unlock first round results"},
     };
     for (const Command &c : commands) {
         auto *button = new QPushButton(QString::fromLatin1(c.caption), this);
@@ -117,6 +115,10 @@ void GroupStageWindow::buildControls()
         button->setFont(AppFonts::tahoma(kControlPoints, true));
         button->setGeometry(c.x, 251, 25, 23);
         button->setCursor(pointer);
+        button->setAccessibleName(QString::fromLatin1(c.spoken));
+        // Return presses it as Space does, though the window is no dialog.
+        button->setAutoDefault(true);
+        StageControls::setLightControlColours(button);
         QLabel *label =
             textLabel(this, QString::fromLatin1(c.label), QRect(c.x + 29, 251, c.labelWidth, 23),
                       AppFonts::tahoma(kControlPoints), Qt::AlignLeft | Qt::AlignVCenter);
@@ -258,7 +260,7 @@ void GroupStageWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x17, 0x4d, 0x2c));
+        painter.fillRect(rect(), StageControls::pictureColour());
     else
         painter.drawImage(rect(), m_background);
 }
@@ -310,7 +312,6 @@ void GroupStageWindow::loadGroup(QChar group, bool tell)
     while (m_fixtures.size() < kFixtures)
         m_fixtures.append(Fixture{});
 
-    showKickoffs();
     // An empty title field names no letter: the group's own stands in.
     const QChar letter = fixture && !read.titleLetter.isNull() ? read.titleLetter : group.toUpper();
     m_heading->setText(QStringLiteral("Group ") + letter);
@@ -319,6 +320,7 @@ void GroupStageWindow::loadGroup(QChar group, bool tell)
         m_rows[i].awayTeam->setText(m_teams.at(GroupStandings::kSides[i].second));
         m_rows[i].stadium->setText(m_fixtures.at(i).stadium);
     }
+    showKickoffs();
 
     Result<QList<ScorePair>> scores =
         storage.readResults(TournamentStorage::groupResultsName(group), kFixtures);
@@ -340,9 +342,8 @@ void GroupStageWindow::loadGroup(QChar group, bool tell)
 void GroupStageWindow::showKickoffs()
 {
     // An unreadable kick-off must not keep the previous group's time.
-    for (int i = 0; i < kFixtures; ++i) {
-        m_rows[i].kickoff->setText(kickoffText(m_fixtures.at(i).kickoff));
-    }
+    for (int i = 0; i < kFixtures; ++i)
+        showKickoff(i, m_fixtures.at(i).kickoff);
 }
 
 void GroupStageWindow::loadFixtureFlags()

@@ -16,8 +16,10 @@
 
 KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, KnockoutModel &model,
                                          KnockoutRound round, const QImage &background,
-                                         const QSize &size, const QString &name, QWidget *parent)
-    : StageWindow(handOver, background, size, name, parent)
+                                         const QSize &size, const QString &name,
+                                         const QString &title, QWidget *parent)
+    // The director stands the three windows one under the other.
+    : StageWindow(handOver, background, size, name, title, WindowFrame::Placement::Own, parent)
     , m_model(model)
     , m_round(round)
     , m_backgroundPixmap(QPixmap::fromImage(background))
@@ -48,7 +50,7 @@ void KnockoutStageWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_backgroundPixmap.isNull()) {
-        painter.fillRect(rect(), QColor(0x17, 0x4d, 0x2c));
+        painter.fillRect(rect(), StageControls::pictureColour());
         return;
     }
     // The schedule's picture at its own scale, with its bottom edge brought up to this shorter
@@ -98,7 +100,10 @@ void KnockoutStageWindow::buildUnlock(const QRect &button, const QRect &label, c
     unlock->setGeometry(button);
     unlock->setCursor(SharedArt::pointer());
     unlock->setToolTip(text);
+    unlock->setAccessibleName(text);
     unlock->setIcon(StageArt::unlockPicture());
+    unlock->setAutoDefault(true);
+    StageControls::setLightControlColours(unlock);
     QLabel *unlockLabel =
         StageControls::textLabel(this, text, label, AppFonts::tahoma(StageControls::kControlPoints),
                                  Qt::AlignLeft | Qt::AlignVCenter);
@@ -134,7 +139,7 @@ void KnockoutStageWindow::showRound()
         row.homeScore->setText(shown.scores.at(k).home);
         row.awayScore->setText(shown.scores.at(k).away);
         row.stadium->setText(shown.fixtures.at(k).stadium);
-        row.kickoff->setText(kickoffText(shown.fixtures.at(k).kickoff));
+        showKickoff(k, shown.fixtures.at(k).kickoff);
         row.game->setVisible(m_model.gameOffered(m_round, k));
     }
     m_flagsShown = true;

@@ -26,7 +26,7 @@ public:
 protected:
     KnockoutStageWindow(HandOver &handOver, KnockoutModel &model, KnockoutRound round,
                         const QImage &background, const QSize &size, const QString &name,
-                        QWidget *parent);
+                        const QString &title, QWidget *parent);
 
     void paintEvent(QPaintEvent *event) override;
     Stage stageOf(int fixture) const override;

@@ -6,6 +6,7 @@
 #include "ui/AppFonts.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,9 +23,9 @@ const QString kFinalStage = QStringLiteral("Final Stage");
 QuarterFinalsWindow::QuarterFinalsWindow(HandOver &handOver, KnockoutModel &model,
                                          const QImage &background, QWidget *parent)
     : KnockoutStageWindow(handOver, model, KnockoutRound::QuarterFinals, background, kSize,
-                          QStringLiteral("QuarterFinalsWindow"), parent)
+                          QStringLiteral("QuarterFinalsWindow"), QStringLiteral("Quarter-Finals"),
+                          parent)
 {
-    setWindowTitle(QStringLiteral("Quarter-Finals"));
     buildControls();
 }
 
@@ -43,10 +44,13 @@ void QuarterFinalsWindow::buildControls()
     m_stageList->setCursor(pointer);
     m_stageList->addItems({kGroupStage, kFinalStage});
     m_stageList->setCurrentIndex(1);
+    m_stageList->setAccessibleName(
+        QStringLiteral("Stage shown: the group stage, or the final stage"));
+    StageControls::setLightControlColours(m_stageList);
     connect(m_stageList, &QComboBox::activated, this, &QuarterFinalsWindow::stageChosen);
 
-    PictureButton *close = StageControls::closeImage(this);
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    // Closes the stack: the later windows go with it.
+    frame()->addClosePicture(QRect(576, 8, 19, 19));
 
     for (int i = 0; i < kFixtures; ++i)
         buildFixtureRow(i);

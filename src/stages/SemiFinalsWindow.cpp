@@ -10,17 +10,18 @@
 
 namespace {
 
-constexpr int kFirstRowY = 40;
-constexpr int kRowPitch = 70;
+// Each match on two lines: the sides and their pictures, then the kick-off and the stadium.
+constexpr int kFirstRowY = 46;
+constexpr int kRowPitch = 54;
+constexpr int kSecondLine = 22;
 
 } // namespace
 
 SemiFinalsWindow::SemiFinalsWindow(HandOver &handOver, KnockoutModel &model,
                                    const QImage &background, QWidget *parent)
     : KnockoutStageWindow(handOver, model, KnockoutRound::SemiFinals, background, kSize,
-                          QStringLiteral("SemiFinalsWindow"), parent)
+                          QStringLiteral("SemiFinalsWindow"), QStringLiteral("Semifinals"), parent)
 {
-    setWindowTitle(QStringLiteral("Semifinals"));
     buildControls();
 }
 
@@ -44,49 +45,34 @@ void SemiFinalsWindow::buildFixtureRow(int index)
     StageFixtureRow row;
     const auto name = [index](const char *base) { return StageControls::indexed(base, index); };
 
-    // Two lines high: a pairing ("Czech Republic or Denmark") wraps rather than being cut.
-    row.homeTeam = StageControls::textLabel(this, {}, QRect(8, y, 128, 26), bold,
+    // Wide enough for a pairing ("Czech Republic or Denmark") on one line.
+    row.homeTeam = StageControls::textLabel(this, {}, QRect(8, y, 182, 19), bold,
                                             Qt::AlignRight | Qt::AlignVCenter);
     row.homeTeam->setObjectName(name("homeTeam"));
-    row.homeTeam->setWordWrap(true);
     row.homeFlag = new QLabel(this);
     row.homeFlag->setObjectName(name("homeFlag"));
-    row.homeFlag->setGeometry(63, y + 27, 73, 41);
+    row.homeFlag->setGeometry(196, y + 1, 33, 17);
+    row.homeFlag->setScaledContents(true);
 
-    row.homeScore = StageControls::scoreBox(this, name("homeScore"), QRect(144, y + 4, 25, 19));
-    row.awayScore = StageControls::scoreBox(this, name("awayScore"), QRect(176, y + 4, 25, 19));
+    row.homeScore = StageControls::scoreBox(this, name("homeScore"), QRect(236, y, 25, 19));
+    row.awayScore = StageControls::scoreBox(this, name("awayScore"), QRect(268, y, 25, 19));
 
-    row.awayTeam = StageControls::textLabel(this, {}, QRect(209, y, 128, 26), bold,
-                                            Qt::AlignLeft | Qt::AlignVCenter);
-    row.awayTeam->setObjectName(name("awayTeam"));
-    row.awayTeam->setWordWrap(true);
     row.awayFlag = new QLabel(this);
     row.awayFlag->setObjectName(name("awayFlag"));
-    row.awayFlag->setGeometry(209, y + 27, 73, 41);
+    row.awayFlag->setGeometry(300, y + 1, 33, 17);
+    row.awayFlag->setScaledContents(true);
+    row.awayTeam = StageControls::textLabel(this, {}, QRect(340, y, 182, 19), bold,
+                                            Qt::AlignLeft | Qt::AlignVCenter);
+    row.awayTeam->setObjectName(name("awayTeam"));
 
-    for (QLabel *flag : {row.homeFlag, row.awayFlag}) {
-        flag->setScaledContents(true);
-        flag->setFrameShape(QFrame::Box);
-        flag->setLineWidth(1);
-        QPalette palette = flag->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x10, 0x24, 0x18));
-        flag->setPalette(palette);
-    }
-
+    // Either side of the gap between the boxes, so the line reads as the match's.
     row.kickoff = StageControls::textLabel(this, StageControls::unreadKickoff(),
-                                           QRect(344, y + 4, 97, 19), bold, Qt::AlignCenter);
+                                           QRect(150, y + kSecondLine, 111, 19), bold,
+                                           Qt::AlignRight | Qt::AlignVCenter);
     row.kickoff->setObjectName(name("kickoff"));
-    row.stadium =
-        StageControls::stadiumLink(this, name("stadium"), QRect(448, y + 4, 74, 19), bold);
-    row.report = StageControls::reportImage(this, name("report"), QPoint(530, y + 2));
-    row.game = StageControls::gameImage(this, name("game"), QPoint(556, y + 3));
+    row.stadium = StageControls::stadiumLink(this, name("stadium"),
+                                             QRect(268, y + kSecondLine, 74, 19), bold);
+    row.report = StageControls::reportImage(this, name("report"), QPoint(530, y - 1));
+    row.game = StageControls::gameImage(this, name("game"), QPoint(556, y - 1));
     addRow(row);
-}
-
-void SemiFinalsWindow::showFlags(StageFixtureRow &row, const KnockoutMatch &sides)
-{
-    KnockoutStageWindow::showFlags(row, sides);
-    // An empty place shows no frame either.
-    for (QLabel *flag : {row.homeFlag, row.awayFlag})
-        flag->setFrameShape(flag->pixmap().isNull() ? QFrame::NoFrame : QFrame::Box);
 }

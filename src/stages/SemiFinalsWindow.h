@@ -11,13 +11,10 @@ class SemiFinalsWindow : public KnockoutStageWindow
 
 public:
     static constexpr int kFixtures = KnockoutBracket::kSemiFinals;
-    static constexpr QSize kSize{600, 192};
+    static constexpr QSize kSize{600, 158};
 
     SemiFinalsWindow(HandOver &handOver, KnockoutModel &model, const QImage &background,
                      QWidget *parent = nullptr);
-
-protected:
-    void showFlags(StageFixtureRow &row, const KnockoutMatch &sides) override;
 
 private:
     void buildControls();

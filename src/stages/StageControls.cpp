@@ -10,7 +10,10 @@
 #include "ui/AppFonts.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
 
@@ -20,9 +23,19 @@ QColor StageControls::textColour()
     return {0xf4, 0xf1, 0xe6};
 }
 
-QColor StageControls::linkColour()
+QColor StageControls::pictureColour()
 {
-    return {0xff, 0xd8, 0x6b};
+    return {0x17, 0x4d, 0x2c};
+}
+
+QColor StageControls::ringOnPicture()
+{
+    return WindowFrame::linkColour();
+}
+
+QColor StageControls::ringOnLight()
+{
+    return WindowFrame::frameColour();
 }
 
 QColor StageControls::noticeColour()
@@ -31,7 +44,8 @@ QColor StageControls::noticeColour()
 }
 
 QLabel *StageControls::textLabel(QWidget *parent, const QString &text, const QRect &place,
-                                 const QFont &font, Qt::Alignment alignment, const QColor &colour)
+                                 const QFont &font, Qt::Alignment alignment, const QColor &colour,
+                                 const QColor &background)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(font);
@@ -39,6 +53,7 @@ QLabel *StageControls::textLabel(QWidget *parent, const QString &text, const QRe
     label->setGeometry(place);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Window, background);
     label->setPalette(palette);
     return label;
 }
@@ -46,13 +61,11 @@ QLabel *StageControls::textLabel(QWidget *parent, const QString &text, const QRe
 QLabel *StageControls::titlePanel(QWidget *parent, const QString &text, const QRect &place)
 {
     QLabel *title = textLabel(parent, text, place, AppFonts::tahoma(20.25, true),
-                              Qt::AlignLeft | Qt::AlignVCenter, QColor(0xff, 0xf6, 0xd5));
+                              Qt::AlignLeft | Qt::AlignVCenter, QColor(0xff, 0xf6, 0xd5),
+                              QColor(0x8c, 0x1d, 0x22));
     title->setObjectName(QStringLiteral("title"));
     title->setAutoFillBackground(true);
     title->setIndent(10);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::Window, QColor(0x8c, 0x1d, 0x22));
-    title->setPalette(palette);
     return title;
 }
 
@@ -62,6 +75,7 @@ ScoreBox *StageControls::scoreBox(QWidget *parent, const QString &name, const QR
     box->setObjectName(name);
     box->setGeometry(place);
     box->setFont(AppFonts::tahoma(kControlPoints));
+    setLightControlColours(box);
     // Locked results must stay readable: the stage is complete, not the scores void.
     QPalette palette = box->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x3c, 0x3c, 0x3c));
@@ -77,11 +91,12 @@ PictureButton *StageControls::stadiumLink(QWidget *parent, const QString &name, 
     link->setObjectName(name);
     link->setText(QStringLiteral("Stadium"));
     link->setGeometry(place);
-    QFont underlined = font;
-    underlined.setUnderline(true);
-    link->setFont(underlined);
+    link->setFont(font);
+    WindowFrame::makeLink(link);
+    // Its ring is drawn over its own dark fill, wherever the link stands.
     QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, linkColour());
+    palette.setColor(QPalette::Highlight, ringOnPicture());
+    palette.setColor(QPalette::HighlightedText, WindowFrame::frameColour());
     link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(QStringLiteral("Stadium information"));
@@ -111,15 +126,37 @@ PictureButton *StageControls::gameImage(QWidget *parent, const QString &name, co
     return game;
 }
 
-PictureButton *StageControls::closeImage(QWidget *parent)
+void StageControls::setLightControlColours(QWidget *control)
 {
-    auto *close = new PictureButton(SharedArt::closeImage(), parent);
-    close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(576, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    close->setToolTip(QStringLiteral("Close"));
-    return close;
+    const QColor text(0x14, 0x1e, 0x16);
+    const QColor light(0xfb, 0xfb, 0xf8);
+    QPalette palette = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, light);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Button, QColor(0xe8, 0xea, 0xe4));
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Window, light);
+        palette.setColor(group, QPalette::Highlight, ringOnLight());
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Disabled, QPalette::Button, QColor(0xe8, 0xea, 0xe4));
+    control->setPalette(palette);
+    // The drop-down list is a window of its own: it takes nothing from the list's palette.
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        list->view()->setPalette(palette);
+}
+
+void StageControls::setWindowColours(QWidget *window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::WindowText, textColour());
+    palette.setColor(QPalette::Window, pictureColour());
+    palette.setColor(QPalette::Highlight, ringOnPicture());
+    palette.setColor(QPalette::HighlightedText, pictureColour());
+    window->setPalette(palette);
 }
 
 void StageControls::showFlag(QLabel *place, const QString &team)

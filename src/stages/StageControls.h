@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls every stage window is made of, built alike so the group stage and the three
 // knockout windows read as one set: light text on the dark background, score boxes that stay
-// readable when locked, the stadium link and the report and game pictures.
+// readable when locked, the stadium link and the report and game pictures. Every colour comes
+// with the one it is read on, so a dark desktop palette never pairs ours with its own.
 #pragma once
 
 #include <QColor>
@@ -21,13 +22,19 @@ class StageControls
 public:
     static constexpr qreal kControlPoints = 8.25;
     static QColor textColour();
-    static QColor linkColour();
+    // The dark green of the stage picture, which the labels drawn on it are read against.
+    static QColor pictureColour();
     // Text that asks the user to act, such as a drawn knockout match.
     static QColor noticeColour();
+    // The focus ring of the pictures on the stage picture, and of the light boxes and lists.
+    static QColor ringOnPicture();
+    static QColor ringOnLight();
 
+    // A label on the stage picture, or on background where it stands on a panel of its own.
     static QLabel *textLabel(QWidget *parent, const QString &text, const QRect &place,
                              const QFont &font, Qt::Alignment alignment,
-                             const QColor &colour = textColour());
+                             const QColor &colour = textColour(),
+                             const QColor &background = pictureColour());
     // A stage title on its coloured panel.
     static QLabel *titlePanel(QWidget *parent, const QString &text, const QRect &place);
     static ScoreBox *scoreBox(QWidget *parent, const QString &name, const QRect &place);
@@ -35,7 +42,10 @@ public:
                                       const QFont &font);
     static PictureButton *reportImage(QWidget *parent, const QString &name, const QPoint &at);
     static PictureButton *gameImage(QWidget *parent, const QString &name, const QPoint &at);
-    static PictureButton *closeImage(QWidget *parent);
+    // Dark text on light for the stage list and the push buttons, with a focus ring to match.
+    static void setLightControlColours(QWidget *control);
+    // The window's own pictures ring their focus in a colour seen on the stage picture.
+    static void setWindowColours(QWidget *window);
 
     // A flag that cannot be loaded (a placeholder pairing, a missing picture) leaves the place
     // empty rather than show another team's.

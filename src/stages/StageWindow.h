@@ -11,6 +11,9 @@
 #include "stages/StageFixtureRow.h"
 #include "time/clsRegionalSettings.h"
 
+#include "ui/WindowFrame.h"
+
+#include <QDate>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -18,7 +21,6 @@
 struct HandOver;
 class QLabel;
 class QPushButton;
-class WindowFrame;
 
 class StageWindow : public QWidget
 {
@@ -37,7 +39,8 @@ Q_SIGNALS:
 
 protected:
     StageWindow(HandOver &handOver, const QImage &background, const QSize &size,
-                const QString &name, QWidget *parent);
+                const QString &name, const QString &title, WindowFrame::Placement placement,
+                QWidget *parent);
 
     // Wires the row's stadium link, pictures and score boxes; rows are numbered as added.
     void addRow(const StageFixtureRow &row);
@@ -48,7 +51,11 @@ protected:
     // A key changed a box of the fixture.
     virtual void scoreTyped(int fixture) = 0;
 
-    QString kickoffText(const QString &stored) const;
+    // Shows the stored kick-off of the row on the user's clock.
+    void showKickoff(int fixture, const QString &stored);
+    // Names the row's boxes and pictures after its sides and day, as they are shown now: call
+    // whenever either changes.
+    void nameRow(int fixture);
     // The unlock button and its label, shown while the stage is locked.
     void setUnlock(QPushButton *button, QLabel *label);
     void setBoxesEnabled(bool enabled);
@@ -59,10 +66,13 @@ protected:
     WindowFrame *m_frame = nullptr;
     clsRegionalSettings m_regional;
     QList<StageFixtureRow> m_rows;
+    QList<QDate> m_days; // the day of each row's kick-off, as shown
     QPushButton *m_unlock = nullptr;
     QLabel *m_unlockLabel = nullptr;
 
 private:
+    QString kickoffText(const QString &stored) const;
+    QString matchName(int fixture) const;
     void openStadium(int fixture);
     void openReport(int fixture);
     void handToGame(int fixture);
