@@ -52,6 +52,9 @@ void setOnPicture(QWidget *widget, const QColor &text)
     palette.setColor(QPalette::Window, WindowFrame::frameColour());
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Base, Qt::transparent);
+    // The focus ring and a selection, light on the dark picture.
+    palette.setColor(QPalette::Highlight, WindowFrame::linkColour());
+    palette.setColor(QPalette::HighlightedText, WindowFrame::frameColour());
     widget->setPalette(palette);
 }
 

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <map>
+
 using View = TeamsWindow::View;
 Q_DECLARE_METATYPE(TeamsWindow::View)
 
@@ -108,6 +110,10 @@ private Q_SLOTS:
     void typingInTheSelectorPicksNothing();
     void pickAfterRostersReturnsToInfo();
     void squadInFileOrder();
+    void squadKeysOpenTheCard_data();
+    void squadKeysOpenTheCard();
+    void sectionsFromTheKeyboard_data();
+    void sectionsFromTheKeyboard();
     void accentedCapitalsShowWhole();
     void cardValues_data();
     void cardValues();
@@ -285,6 +291,91 @@ void tst_TeamsWindow::squadInFileOrder()
                   "\"BUL\",4,\"Ilian Stoyanov\",\"DF\",\"\",\"\",\"\",\"\",\"\",0,0,0,0\r\n"));
     QTest::mouseClick(window->viewButton(View::Rosters), Qt::LeftButton);
     QCOMPARE(entries(window->squadList()), QStringList(QStringLiteral("4.Ilian Stoyanov")));
+}
+
+void tst_TeamsWindow::squadKeysOpenTheCard_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("entry"); // empty: no card asked for
+    QTest::newRow("Return on the first") << int(Qt::Key_Return) << 0 << "10.Martin Petrov";
+    QTest::newRow("Enter on the second") << int(Qt::Key_Enter) << 1 << "1.Zdravko Zdravkov";
+    QTest::newRow("Space on the third") << int(Qt::Key_Space) << 2 << "7.Milen Petkov";
+    QTest::newRow("a click") << 0 << 1 << "1.Zdravko Zdravkov";
+    QTest::newRow("an arrow only moves") << int(Qt::Key_Down) << 1 << "";
+}
+
+// Catches a squad list that only listens to clicks, so no card opens from the keyboard; and a
+// key that opens the card of another row than the current one.
+void tst_TeamsWindow::squadKeysOpenTheCard()
+{
+    QFETCH(int, key);
+    QFETCH(int, downs);
+    QFETCH(QString, entry);
+    const auto window = openTeams();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(window->viewButton(View::Rosters), Qt::LeftButton);
+    QListWidget *squad = window->squadList();
+    QCOMPARE(squad->count(), 3);
+    squad->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(squad->hasFocus());
+    QVERIFY(squad->currentItem());
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(squad, Qt::Key_Down);
+    int requests = 0;
+    connect(window.get(), &TeamsWindow::playerCardRequested, window.get(), [&] { ++requests; });
+    if (key)
+        QTest::keyClick(squad, Qt::Key(key));
+    else
+        clickEntry(squad, entry);
+    QCOMPARE(requests, entry.isEmpty() ? 0 : 1);
+    QCOMPARE(m_playerCard.entry, entry);
+    if (!entry.isEmpty())
+        QCOMPARE(m_playerCard.teamTitle, QStringLiteral("Bulgaria"));
+}
+
+void tst_TeamsWindow::sectionsFromTheKeyboard_data()
+{
+    QTest::addColumn<View>("from");
+    QTest::addColumn<int>("key"); // 0: a click on the button's label
+    QTest::addColumn<View>("to");
+    QTest::newRow("Down from Info") << View::Info << int(Qt::Key_Down) << View::Rosters;
+    QTest::newRow("Up from Coach") << View::Coach << int(Qt::Key_Up) << View::Road;
+    QTest::newRow("Return on Road") << View::Road << int(Qt::Key_Return) << View::Road;
+    QTest::newRow("Enter on Coach") << View::Coach << int(Qt::Key_Enter) << View::Coach;
+    QTest::newRow("Space on Rosters") << View::Rosters << int(Qt::Key_Space) << View::Rosters;
+    QTest::newRow("click on the label") << View::Road << 0 << View::Road;
+}
+
+// Catches section buttons the keyboard cannot work, labels a click misses (they were beside 12 x
+// 12 buttons), and no sign of the open section: exactly the open one shows checked.
+void tst_TeamsWindow::sectionsFromTheKeyboard()
+{
+    QFETCH(View, from);
+    QFETCH(int, key);
+    QFETCH(View, to);
+    const auto window = openTeams();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    SectionButton *button = window->viewButton(from);
+    QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()));
+    if (key == Qt::Key_Up || key == Qt::Key_Down)
+        button->click(); // arrows step on from the open section
+    if (key) {
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, Qt::Key(key));
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(window->view(), to);
+    for (const View view : {View::Info, View::Rosters, View::Road, View::Coach})
+        QCOMPARE(window->viewButton(view)->isChecked(), view == to);
+    const std::map<View, const char *> shown = {{View::Info, "infoText"},
+                                                {View::Rosters, "squadList"},
+                                                {View::Road, "roadText"},
+                                                {View::Coach, "coachText"}};
+    for (const auto &[view, name] : shown)
+        QCOMPARE(window->findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), view == to);
 }
 
 // Catches squad rows as low as the font's line, which cut the caron off "Šimunic".
