@@ -3,23 +3,21 @@
 
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
+#include "game/FocusHalo.h"
 #include "game/HelpTextFile.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
-#include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
 
 const QColor kLightOrange(0xff, 0xdf, 0xb3);
+const QColor kPanelEdge(0xc8, 0x8a, 0x3c);
+const QColor kInk(0x20, 0x16, 0x0c);
 const QRect kPanel(96, 80, 393, 217);
 
 } // namespace
@@ -27,31 +25,30 @@ const QRect kPanel(96, 80, 393, 217);
 HelpTextWindow::HelpTextWindow(const HelpTextHandOver &members, const QImage &background,
                                QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_background(background)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    AppFonts::install();
     setObjectName(QStringLiteral("HelpTextWindow"));
-    setWindowTitle(members.title);
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(499, 300);
-
-    if (!m_background.isNull()) {
-        const QString regionFile =
-            AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp"));
-        clsTransForm shaper;
-        // Unshaped, the window still shows its text; the outline is only kept to save a scan.
-        static_cast<void>(shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile),
-                                         regionFile, m_background));
-    }
+    // A window a screen reader can name even when no title was handed over.
+    const QString title =
+        members.title.trimmed().isEmpty() ? QStringLiteral("Calvento Help") : members.title;
+    m_frame = WindowFrame::attach(
+        this, {title, QSize(499, 300), background, QStringLiteral("FormShapefr.shp")});
+    // The focus ring of the close picture, seen on the picture's dark red and green.
+    QPalette own = palette();
+    own.setColor(QPalette::Highlight, WindowFrame::linkColour());
+    own.setColor(QPalette::HighlightedText, WindowFrame::frameColour());
+    setPalette(own);
 
     m_heading = new QLabel(members.title, this);
     m_heading->setObjectName(QStringLiteral("heading"));
-    m_heading->setGeometry(136, 40, 289, 33);
+    // Inside the picture's title panel, clear of the close picture.
+    m_heading->setGeometry(204, 14, 262, 44);
     m_heading->setFont(AppFonts::tahoma(15.75, true));
-    // Top-aligned so the heading stays inside the picture's title panel.
-    m_heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setWordWrap(true);
     QPalette headingPalette = m_heading->palette();
     headingPalette.setColor(QPalette::WindowText, Qt::white);
+    headingPalette.setColor(QPalette::Window, WindowFrame::frameColour());
     m_heading->setPalette(headingPalette);
 
     const Result<QString> text = HelpTextFile::read(AppPaths::current().helpText(members.text));
@@ -60,31 +57,37 @@ HelpTextWindow::HelpTextWindow(const HelpTextHandOver &members, const QImage &ba
 
     m_textBox = new QTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("text"));
+    m_textBox->setAccessibleName(title + QStringLiteral(" text"));
     m_textBox->setGeometry(112, 88, 361, 201);
     m_textBox->setFont(AppFonts::tahoma(8.25));
     m_textBox->setFrameShape(QFrame::NoFrame);
     m_textBox->setReadOnly(true);
+    // Read-only, yet Tab still reaches it, so the keyboard can scroll it; Tab leaves it.
+    m_textBox->setTabChangesFocus(true);
+    m_textBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textBox->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the ") +
+                                                      m_textBox->accessibleName());
     m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textBox->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     QPalette boxPalette = m_textBox->palette();
     boxPalette.setColor(QPalette::Base, kLightOrange);
-    boxPalette.setColor(QPalette::Text, QColor(0x20, 0x16, 0x0c));
+    boxPalette.setColor(QPalette::Text, kInk);
+    boxPalette.setColor(QPalette::Window, kLightOrange);
+    boxPalette.setColor(QPalette::WindowText, kInk);
+    boxPalette.setColor(QPalette::Highlight, WindowFrame::frameColour());
+    boxPalette.setColor(QPalette::HighlightedText, Qt::white);
     m_textBox->setPalette(boxPalette);
     QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_textBox->setPlainText(shown);
 
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    // The frame's blue on the light panel, around the text while it has the focus.
+    (new FocusHalo(this, WindowFrame::frameColour()))->watch(m_textBox);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
+    PictureButton *close = m_frame->addClosePicture(QRect(472, 8, 19, 19));
+    // The text first, as a fan reads; the close picture after it.
+    setTabOrder(m_textBox, close);
 }
 
 QString HelpTextWindow::heading() const
@@ -95,12 +98,9 @@ QString HelpTextWindow::heading() const
 void HelpTextWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x3f, 0x73));
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xc8, 0x8a, 0x3c), 1));
+    painter.setPen(QPen(kPanelEdge, 1));
     painter.setBrush(kLightOrange);
     painter.drawRoundedRect(QRectF(kPanel).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A titled help text from the "help" folder, on the main window's background and outline.
+// A titled help text from the "help" folder (the schedule's help, the credits), on the main
+// window's background and outline.
 #pragma once
 
 #include <QImage>
@@ -8,6 +9,7 @@
 struct HelpTextHandOver;
 class QLabel;
 class QTextEdit;
+class WindowFrame;
 
 class HelpTextWindow : public QWidget
 {
@@ -26,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
     QString m_text;
     QLabel *m_heading = nullptr;
     QTextEdit *m_textBox = nullptr;

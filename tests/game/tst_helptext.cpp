@@ -4,10 +4,17 @@
 #include "game/HelpTextFile.h"
 #include "game/HelpTextWindow.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowFrame.h"
 
+#include "WindowChecks.h"
+
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -24,6 +31,11 @@ private Q_SLOTS:
     void windowShowsHeadingAndText();
     void windowWithoutFileStillOpens();
     void closeImageClosesWindow();
+    void namedForAScreenReader_data();
+    void namedForAScreenReader();
+    void keyboardReadsAndCloses();
+    void readableUnderEitherPalette_data();
+    void readableUnderEitherPalette();
 
 private:
     void writeHelp(const QString &name, const QByteArray &bytes);
@@ -125,6 +137,103 @@ void tst_HelpText::closeImageClosesWindow()
     QCOMPARE(close->geometry(), QRect(472, 8, 19, 19));
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(window.isNull()); // closed and discarded
+}
+
+void tst_HelpText::namedForAScreenReader_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("credits") << "Calvento Credits"
+                             << "Calvento Credits";
+    QTest::newRow("schedule help") << "Schedule Help"
+                                   << "Schedule Help";
+    // Opened with nothing handed over, it is still a named window.
+    QTest::newRow("no title") << ""
+                              << "Calvento Help";
+}
+
+// Catches an unnamed close picture, a text box a screen reader offers as editable or calls
+// "text", and a window announced without a name.
+void tst_HelpText::namedForAScreenReader()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, windowName);
+    writeHelp(QStringLiteral("credits"), "Made with care.\r\n");
+    HelpTextHandOver members{title, QStringLiteral("credits")};
+    HelpTextWindow window(members, QImage());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(face->text(QAccessible::Name), windowName);
+
+    auto *close = window.findChild<PictureButton *>(QStringLiteral("close"));
+    QVERIFY(close);
+    QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name),
+             QStringLiteral("Close ") + windowName);
+
+    auto *box = window.findChild<QTextEdit *>(QStringLiteral("text"));
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(text->state().readOnly);
+    QVERIFY(!text->state().editable);
+    QCOMPARE(text->text(QAccessible::Name), windowName + QStringLiteral(" text"));
+    QVERIFY(WindowChecks::unnamedControls(&window).isEmpty());
+}
+
+// Catches a text the keyboard cannot reach to scroll, a Tab caught inside it, and an Escape
+// that leaves the window open.
+void tst_HelpText::keyboardReadsAndCloses()
+{
+    QByteArray lines;
+    for (int i = 0; i < 80; ++i)
+        lines += "Line " + QByteArray::number(i) + "\r\n";
+    writeHelp(QStringLiteral("credits"), lines);
+    HelpTextHandOver members{QStringLiteral("Calvento Credits"), QStringLiteral("credits")};
+    QPointer<HelpTextWindow> window = new HelpTextWindow(members, QImage());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *box = window->findChild<QTextEdit *>(QStringLiteral("text"));
+    QTRY_COMPARE(window->focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), window->findChild<PictureButton *>(QStringLiteral("close")));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+}
+
+void tst_HelpText::readableUnderEitherPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches the heading or the text coloured while its ground is left to the desktop's palette,
+// and a pair under 4.5:1.
+void tst_HelpText::readableUnderEitherPalette()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+    HelpTextHandOver members{QStringLiteral("Calvento Credits"), QStringLiteral("credits")};
+    HelpTextWindow window(members, QImage());
+    const auto *heading = window.findChild<QLabel *>(QStringLiteral("heading"));
+    QVERIFY(WindowChecks::contrast(heading->palette().color(QPalette::WindowText),
+                                   heading->palette().color(QPalette::Window)) >= 4.5);
+    const auto *box = window.findChild<QTextEdit *>(QStringLiteral("text"));
+    QVERIFY(WindowChecks::contrast(box->palette().color(QPalette::Text),
+                                   box->palette().color(QPalette::Base)) >= 4.5);
+    // The box's ground is the panel's: no desktop colour shows around the text.
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(QColor(shot.pixel(box->geometry().center())), box->palette().color(QPalette::Base));
+    QCOMPARE(QColor(shot.pixel(100, 200)), box->palette().color(QPalette::Base));
 }
 
 QTEST_MAIN(tst_HelpText)
