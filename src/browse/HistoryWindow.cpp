@@ -33,6 +33,8 @@ QTextEdit *addTextBox(QWidget *parent, const QString &name, const QString &spoke
     box->setGeometry(place);
     box->setFont(AppFonts::tahoma(8.25, bold));
     box->setReadOnly(true);
+    // Tab goes on to the next control, as in any read-only box.
+    box->setTabChangesFocus(true);
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));

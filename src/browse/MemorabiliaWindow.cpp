@@ -96,6 +96,7 @@ MemorabiliaWindow::MemorabiliaWindow(const QImage &background, QWidget *parent)
     m_text->setGeometry(104, 80, 233, 217);
     m_text->setFont(AppFonts::tahoma(8.25, true));
     m_text->setReadOnly(true);
+    m_text->setTabChangesFocus(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));

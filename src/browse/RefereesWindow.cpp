@@ -56,6 +56,7 @@ RefereesWindow::RefereesWindow(const QImage &background, QWidget *parent)
     m_text->setGeometry(112, 84, 201, 197);
     m_text->setFont(AppFonts::tahoma(8.25, true));
     m_text->setReadOnly(true);
+    m_text->setTabChangesFocus(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));

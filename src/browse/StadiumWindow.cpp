@@ -63,6 +63,7 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
     m_description->setGeometry(72, 96, 169, 97);
     m_description->setFont(AppFonts::tahoma(8.25));
     m_description->setReadOnly(true);
+    m_description->setTabChangesFocus(true);
     m_description->setFrameShape(QFrame::NoFrame);
     m_description->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_description->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
