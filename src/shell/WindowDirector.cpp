@@ -80,7 +80,9 @@ constexpr Route kRoutes[] = {
     {Window::LinkBanner,      WhenOpen::Kept,           Banner::Left,    false, Place::Own},
     {Window::GroupStage,      WhenOpen::ShownAgain,     Banner::Renewed, false, Place::Own},
     {Window::QuarterFinals,   WhenOpen::Replaced,       Banner::Left,    false, Place::Own},
-    {Window::TimeZone,        WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
+    // The local-time window has a plain ground of its own: the main picture's corner behind its
+    // text made it hard to read.
+    {Window::TimeZone,        WhenOpen::BroughtToFront, Banner::Left,    false, Place::Beside},
     {Window::HelpText,        WhenOpen::BroughtToFront, Banner::Left,    true,  Place::Beside},
     // An open report keeps the report it read, whichever report is asked for next.
     {Window::MatchReport,     WhenOpen::BroughtToFront, Banner::Left,    false, Place::Beside},

@@ -498,7 +498,6 @@ void tst_WindowDirector::newScheduleClosesOldKnockoutWindows()
 void tst_WindowDirector::windowsShareTheMainBackground_data()
 {
     QTest::addColumn<Window>("window");
-    QTest::newRow("time zone") << Window::TimeZone;
     QTest::newRow("help") << Window::HelpText;
     QTest::newRow("teams") << Window::Teams;
     QTest::newRow("player card") << Window::PlayerCard;
