@@ -60,6 +60,8 @@ private Q_SLOTS:
     void historyShowsStoryAndResults_data();
     void historyShowsStoryAndResults();
     void mascotLoadsItsFiles();
+    void moviePanelHasItsOwnFrame_data();
+    void moviePanelHasItsOwnFrame();
 
 private:
     void write(const QString &relative, const QByteArray &bytes);
@@ -245,6 +247,46 @@ void tst_ReferenceWindows::mascotLoadsItsFiles()
     QVERIFY(window.movie()->isPlaying());
     QCOMPARE(window.movie()->backgroundColor(), QColor(Qt::black));
     QCOMPARE(window.itemText(), QStringLiteral("Kinas is a young Portuguese boy."));
+}
+
+void tst_ReferenceWindows::moviePanelHasItsOwnFrame_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("inside");   // within the window's outline
+    QTest::addColumn<QColor>("colour"); // what is painted there, where inside
+    const QColor red(0xbe, 0x1d, 0x2e);
+    QTest::newRow("panel's left frame") << QPoint(350, 150) << true << red;
+    QTest::newRow("panel's right frame") << QPoint(649, 150) << true << red;
+    QTest::newRow("panel's bottom frame") << QPoint(500, 299) << true << red;
+    QTest::newRow("panel's top frame") << QPoint(500, 1) << true << red;
+    QTest::newRow("inside the panel") << QPoint(500, 150) << true << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("top right corner cut") << QPoint(650, 0) << false << QColor();
+    QTest::newRow("bottom right corner cut") << QPoint(650, 300) << false << QColor();
+    QTest::newRow("bottom left corner cut") << QPoint(350, 300) << false << QColor();
+    QTest::newRow("the picture beside it") << QPoint(300, 150) << true << QColor(10, 120, 40);
+}
+
+// Catches a movie panel that runs past the window's edges, its frame and corners cut off flat
+// where it joins the picture: the panel rounds off and has a frame of its own on every side.
+void tst_ReferenceWindows::moviePanelHasItsOwnFrame()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, inside);
+    QFETCH(QColor, colour);
+    // The picture's own black corners: the rest is green.
+    QImage picture = solid(QSize(500, 301), QColor(10, 120, 40));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+            picture.setPixel(499 - x, 300 - y, qRgb(0, 0, 0));
+        }
+    }
+    MemorabiliaWindow window{picture};
+    QCOMPARE(window.size(), QSize(651, 301));
+    QVERIFY(!window.mask().isEmpty());
+    QCOMPARE(window.mask().contains(pixel), inside);
+    if (inside)
+        QCOMPARE(window.grab().toImage().pixelColor(pixel), colour);
 }
 
 QTEST_MAIN(tst_ReferenceWindows)
