@@ -1,32 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameOptionsWindow.h"
 
-#include "core/AppPaths.h"
+#include "game/FocusHalo.h"
+#include "game/SpokenComboName.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
-#include "ui/clsTransForm.h"
+#include "ui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
 
 namespace {
 
 using List = GameOptionLists::List;
 
 const QColor kLightGrey(0xe0, 0xe0, 0xe0);
-const QColor kLightYellow(0xff, 0xff, 0x80);
-const QColor kNavy(0x1d, 0x3f, 0x73);
+const QColor kLightOrange(0xff, 0xdf, 0xb3);
+const QColor kPanelEdge(0xc8, 0x8a, 0x3c);
+// The labels and lists sit on a panel of the frame's colour, whatever picture is behind them.
+const QRect kPanel(160, 74, 306, 180);
+// The decorative picture, its right edge under the panel so no label stands on it.
+const QPoint kPicture(48, 112);
 
 QLabel *addLabel(QWidget *parent, const QString &text, QPoint place, const QFont &font,
                  const QColor &colour)
@@ -35,73 +34,66 @@ QLabel *addLabel(QWidget *parent, const QString &text, QPoint place, const QFont
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Window, WindowFrame::frameColour());
     label->setPalette(palette);
     label->move(place);
     label->resize(label->sizeHint());
     return label;
 }
 
-QFont headingFont()
-{
-    QFont font = AppFonts::tahoma(8.25, true);
-    font.setUnderline(true);
-    return font;
-}
-
 } // namespace
 
 GameOptionsWindow::GameOptionsWindow(const QImage &background, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_background(background)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    AppFonts::install();
     setObjectName(QStringLiteral("GameOptionsWindow"));
-    setWindowTitle(QStringLiteral("Euro 2004 Game Options"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(500, 302);
+    m_frame = WindowFrame::attach(this, {QStringLiteral("Euro 2004 Game Options"), QSize(500, 302),
+                                         background, QStringLiteral("FormShapefr.shp")});
+    // The focus ring of the pictures and the box, seen on the picture and the panel.
+    QPalette own = palette();
+    own.setColor(QPalette::Highlight, WindowFrame::linkColour());
+    own.setColor(QPalette::HighlightedText, WindowFrame::frameColour());
+    setPalette(own);
 
-    if (!m_background.isNull()) {
-        const QString regionFile =
-            AppPaths::current().regionFile(QStringLiteral("FormShapefr.shp"));
-        clsTransForm shaper;
-        // Unshaped, the options still work; the outline is only kept to save a scan.
-        static_cast<void>(shaper.ShapeMe(this, qRgb(0, 0, 0), QFileInfo::exists(regionFile),
-                                         regionFile, m_background));
-    }
-
-    QLabel *title = addLabel(this, QStringLiteral("Euro 2004 Game Options"), QPoint(144, 43),
+    // In the picture's title panel, clear of the close picture.
+    QLabel *title = addLabel(this, QStringLiteral("Euro 2004 Game Options"), QPoint(204, 14),
                              AppFonts::tahoma(15.75, true), Qt::white);
     title->setObjectName(QStringLiteral("title"));
+    title->setGeometry(204, 14, 262, 44);
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picture"));
-    picture->setGeometry(48, 112, 136, 171);
-    picture->setPixmap(decorativePicture());
+    m_picture = decorativePicture();
 
+    // Headings are no links: plain bold, in the panel's light orange.
+    const QFont headingFont = AppFonts::tahoma(8.25, true);
     const QFont labelFont = AppFonts::tahoma(9.75, true);
-    addLabel(this, QStringLiteral("Video Options"), QPoint(168, 80), headingFont(), kLightYellow);
-    addLabel(this, QStringLiteral("Resolution"), QPoint(168, 96), labelFont, Qt::black);
-    addLabel(this, QStringLiteral("Detail"), QPoint(168, 136), labelFont, Qt::black);
-    addLabel(this, QStringLiteral("Camera Options"), QPoint(328, 80), headingFont(), kLightYellow);
-    addLabel(this, QStringLiteral("Select Camera"), QPoint(328, 96), labelFont, Qt::black);
-    addLabel(this, QStringLiteral("Game Options"), QPoint(328, 144), headingFont(), kLightYellow);
-    addLabel(this, QStringLiteral("Difficulty"), QPoint(328, 160), labelFont, Qt::black);
-    addLabel(this, QStringLiteral("Half Time (minutes)"), QPoint(328, 208), labelFont, Qt::black);
+    addLabel(this, QStringLiteral("Video Options"), QPoint(168, 80), headingFont, kLightOrange);
+    addLabel(this, QStringLiteral("Camera Options"), QPoint(328, 80), headingFont, kLightOrange);
+    addLabel(this, QStringLiteral("Game Options"), QPoint(328, 144), headingFont, kLightOrange);
 
     struct Place
     {
         List list;
         QPoint topLeft;
         const char *name;
+        const char *caption;
+        QPoint captionPlace;
     };
     const Place places[] = {
-        {List::Camera, {328, 112}, "camera"},   {List::Resolution, {168, 112}, "resolution"},
-        {List::Detail, {168, 152}, "detail"},   {List::Level, {328, 176}, "difficulty"},
-        {List::Half, {328, 224}, "halfLength"},
+        {List::Camera, {328, 112}, "camera", "Select Camera", {328, 96}},
+        {List::Resolution, {168, 112}, "resolution", "Resolution", {168, 96}},
+        {List::Detail, {168, 152}, "detail", "Detail", {168, 136}},
+        {List::Level, {328, 176}, "difficulty", "Difficulty", {328, 160}},
+        {List::Half, {328, 224}, "halfLength", "Half Time (minutes)", {328, 208}},
     };
     for (const Place &place : places) {
         auto *box = new QComboBox(this);
         box->setObjectName(QLatin1String(place.name));
+        const QString caption = QLatin1String(place.caption);
+        addLabel(this, caption, place.captionPlace, labelFont, Qt::white)->setBuddy(box);
+        SpokenComboName::give(box, place.list == List::Camera ? QStringLiteral("Camera") : caption);
         box->setGeometry(QRect(place.topLeft, QSize(129, 21)));
         box->setFont(AppFonts::tahoma(8.25));
         box->setEditable(true);
@@ -113,8 +105,12 @@ GameOptionsWindow::GameOptionsWindow(const QImage &background, QWidget *parent)
         QPalette palette = box->palette();
         for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
             palette.setColor(role, kLightGrey);
-        palette.setColor(QPalette::Text, Qt::black);
-        palette.setColor(QPalette::ButtonText, Qt::black);
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            palette.setColor(role, Qt::black);
+        // The focus ring inside the grey box and the picked row of the open list.
+        palette.setColor(QPalette::Highlight, WindowFrame::frameColour());
+        palette.setColor(QPalette::HighlightedText, Qt::white);
         box->setPalette(palette);
         box->addItems(GameOptionLists::entries(place.list));
         m_lists.at(place.list) = box;
@@ -125,6 +121,12 @@ GameOptionsWindow::GameOptionsWindow(const QImage &background, QWidget *parent)
     m_windowed = new QCheckBox(QStringLiteral("Windowed"), this);
     m_windowed->setObjectName(QStringLiteral("windowed"));
     m_windowed->setFont(labelFont);
+    QPalette boxPalette = m_windowed->palette();
+    boxPalette.setColor(QPalette::WindowText, Qt::white);
+    boxPalette.setColor(QPalette::Window, WindowFrame::frameColour());
+    boxPalette.setColor(QPalette::Base, kLightGrey);
+    boxPalette.setColor(QPalette::Text, Qt::black);
+    m_windowed->setPalette(boxPalette);
     // The caption sits just right of the box, where the label column expects it.
     m_windowed->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
     m_windowed->move(184, 184);
@@ -133,13 +135,20 @@ GameOptionsWindow::GameOptionsWindow(const QImage &background, QWidget *parent)
         save(Setting::Windowed, checked ? QStringLiteral("1") : QStringLiteral("0"));
     });
 
-    auto *close = new PictureButton(SharedArt::closeImage(), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(472, 8, 19, 19);
-    close->setBordered(true);
-    close->setCursor(SharedArt::pointer());
-    close->setAccessibleName(QStringLiteral("Close"));
-    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    // Yellow on the panel's blue, around the list or the box with the focus.
+    auto *halo = new FocusHalo(this, WindowFrame::linkColour());
+    for (QComboBox *box : m_lists)
+        halo->watch(box);
+    halo->watch(m_windowed);
+
+    PictureButton *close = m_frame->addClosePicture(QRect(472, 8, 19, 19));
+    // Tab goes as a fan reads: down the video column, then down the other.
+    setTabOrder(m_lists.at(List::Resolution), m_lists.at(List::Detail));
+    setTabOrder(m_lists.at(List::Detail), m_windowed);
+    setTabOrder(m_windowed, m_lists.at(List::Camera));
+    setTabOrder(m_lists.at(List::Camera), m_lists.at(List::Level));
+    setTabOrder(m_lists.at(List::Level), m_lists.at(List::Half));
+    setTabOrder(m_lists.at(List::Half), close);
 
     for (int list = 0; list < GameOptionLists::kListCount; ++list)
         showStored(List(list));
@@ -147,10 +156,6 @@ GameOptionsWindow::GameOptionsWindow(const QImage &background, QWidget *parent)
         m_windowed->setChecked(true);
         save(Setting::Windowed, QStringLiteral("1"));
     }
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
 }
 
 void GameOptionsWindow::showStored(List list)
@@ -209,10 +214,12 @@ bool GameOptionsWindow::eventFilter(QObject *watched, QEvent *event)
 void GameOptionsWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), kNavy);
-    else
-        painter.drawImage(0, 0, m_background);
+    m_frame->paintBackground(painter);
+    painter.drawPixmap(kPicture, m_picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kPanelEdge, 1));
+    painter.setBrush(WindowFrame::frameColour());
+    painter.drawRoundedRect(QRectF(kPanel).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
 QPixmap GameOptionsWindow::decorativePicture()

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class WindowFrame;
 
 class GameOptionsWindow : public QWidget
 {
@@ -36,7 +37,8 @@ private:
     void picked(GameOptionLists::List list, int index);
     void save(Setting setting, const QString &value);
 
-    QImage m_background;
+    WindowFrame *m_frame = nullptr;
+    QPixmap m_picture;
     std::array<QComboBox *, GameOptionLists::kListCount> m_lists{};
     QCheckBox *m_windowed = nullptr;
     bool m_saveFailureShown = false;

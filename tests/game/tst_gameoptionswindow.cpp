@@ -5,15 +5,21 @@
 #include "game/GameOptionsWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowFrame.h"
 
 #include "FaultyDiskRows.h"
 #include "MessageScript.h"
 #include "ScratchMount.h"
+#include "WindowChecks.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +52,11 @@ private Q_SLOTS:
     void closeImageClosesWindow();
     void pickOnAFaultyDisk_data();
     void pickOnAFaultyDisk();
+    void listsNamedForTheirOption_data();
+    void listsNamedForTheirOption();
+    void tabGoesInReadingOrder();
+    void readableUnderEitherPalette_data();
+    void readableUnderEitherPalette();
 
 private:
     // Read from the file again, as the game launcher would.
@@ -304,6 +315,113 @@ void tst_GameOptionsWindow::pickOnAFaultyDisk()
     m_boxes->clear();
     QCOMPARE(mount.files(), before);
     QCOMPARE(stored(Setting::Camera), saved);
+}
+
+void tst_GameOptionsWindow::listsNamedForTheirOption_data()
+{
+    QTest::addColumn<List>("list");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("camera") << List::Camera << "Camera"
+                            << "BROADCAST";
+    QTest::newRow("resolution") << List::Resolution << "Resolution"
+                                << "640x480x16";
+    QTest::newRow("detail") << List::Detail << "Detail"
+                            << "Low";
+    QTest::newRow("difficulty") << List::Level << "Difficulty"
+                                << "Amateur";
+    // Named "2" by its entry alone, it said nothing of what it sets.
+    QTest::newRow("half length") << List::Half << "Half Time (minutes)"
+                                 << "2";
+}
+
+// Catches a list a screen reader names by its entry ("2", "Low") instead of its option.
+void tst_GameOptionsWindow::listsNamedForTheirOption()
+{
+    QFETCH(List, list);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    GameOptionsWindow window{QImage()};
+    window.show();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.list(list));
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Value), value);
+    QVERIFY(WindowChecks::unnamedControls(&window).isEmpty());
+}
+
+// Catches Tab jumping between the columns: it goes down the video options, then down the others,
+// and ends on the close picture; Escape then closes the window.
+void tst_GameOptionsWindow::tabGoesInReadingOrder()
+{
+    QPointer<GameOptionsWindow> window = new GameOptionsWindow(QImage());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QList<QWidget *> order = {
+        window->list(List::Detail), window->windowedBox(),
+        window->list(List::Camera), window->list(List::Level),
+        window->list(List::Half),   window->findChild<PictureButton *>(QStringLiteral("close"))};
+    window->list(List::Resolution)->setFocus(Qt::TabFocusReason);
+    for (QWidget *next : order) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), next);
+    }
+    QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+void tst_GameOptionsWindow::readableUnderEitherPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches a label or a list whose text colour is set while its ground is the desktop's or the
+// picture's, and a pair under 4.5:1 (black labels on the green picture were).
+void tst_GameOptionsWindow::readableUnderEitherPalette()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+    QImage picture(500, 302, QImage::Format_RGB32);
+    picture.fill(QColor(0x4b, 0x80, 0x48)); // the lightest green of the main picture
+    GameOptionsWindow window(picture);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage();
+    int labels = 0;
+    for (const auto *label : window.findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->objectName() == QLatin1String("title"))
+            continue;
+        // Just left of the text, on what it is drawn over.
+        const QColor ground(shot.pixel(label->x() - 3, label->geometry().center().y()));
+        QCOMPARE(ground, label->palette().color(QPalette::Window));
+        QVERIFY2(WindowChecks::contrast(label->palette().color(QPalette::WindowText), ground) >=
+                     4.5,
+                 qPrintable(label->text()));
+        ++labels;
+    }
+    QCOMPARE(labels, 8);
+    const QPalette box = window.windowedBox()->palette();
+    QVERIFY(WindowChecks::contrast(box.color(QPalette::WindowText), box.color(QPalette::Window)) >=
+            4.5);
+    for (int list = 0; list < GameOptionLists::kListCount; ++list) {
+        const QPalette colours = window.list(List(list))->palette();
+        QVERIFY(WindowChecks::contrast(colours.color(QPalette::Text),
+                                       colours.color(QPalette::Base)) >= 4.5);
+        QVERIFY(WindowChecks::contrast(colours.color(QPalette::HighlightedText),
+                                       colours.color(QPalette::Highlight)) >= 4.5);
+    }
 }
 
 QTEST_MAIN(tst_GameOptionsWindow)
