@@ -4,6 +4,8 @@
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
+#include "game/FocusHalo.h"
+#include "game/SpokenComboName.h"
 #include "launcher/F12Watch.h"
 #include "launcher/GameCommandLine.h"
 #include "launcher/GameProcessFinder.h"
@@ -11,29 +13,27 @@
 #include "launcher/GameStart.h"
 #include "launcher/RunningGame.h"
 #include "ui/AppFonts.h"
-#include "ui/DesktopHints.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 #include "ui/clsTransForm.h"
 #include "web/UrlOpener.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
 const QSize kSize(305, 437);
 const QColor kDarkGrey(0x40, 0x40, 0x40);
 const QColor kLightOrange(0xff, 0xd8, 0xa8);
+const QColor kGrass(0x2e, 0x7d, 0x32);
 const QString kLoading = QStringLiteral("Loading ....");
 
 QImage backgroundPicture()
@@ -60,6 +60,12 @@ QImage backgroundPicture()
     painter.drawEllipse(QPoint(kSize.width() / 2, 206), 56, 56);
     painter.drawRect(QRect(60, kSize.height() - 48, kSize.width() - 120, 60));
     return image;
+}
+
+// The team, or which side it is while none is handed over: the two controls keep apart names.
+QString sideName(const QString &team, const QString &side)
+{
+    return team.trimmed().isEmpty() ? QStringLiteral("the %1 side").arg(side) : team;
 }
 
 QPixmap startPicture()
@@ -109,12 +115,20 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
     , m_background(backgroundPicture())
 {
     AppFonts::install();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GameLauncherWindow"));
-    setWindowTitle(QStringLiteral("Euro 2004 Game by EA Sports"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(kSize);
+    // It paints its own pitch under the system's title bar.
+    WindowFrame::attach(this, {QStringLiteral("Euro 2004 Game by EA Sports"), kSize});
+    // Above the other windows until the game starts, so the fixture stays in sight.
     clsTransForm::setAlwaysOnTop(this, true);
+    // On the pitch: white text, and a yellow focus ring on the pitch and in the link's ground.
+    QPalette own = palette();
+    own.setColor(QPalette::Window, kGrass);
+    own.setColor(QPalette::WindowText, Qt::white);
+    own.setColor(QPalette::Base, Qt::white);
+    own.setColor(QPalette::Text, Qt::black);
+    own.setColor(QPalette::Highlight, WindowFrame::linkColour());
+    own.setColor(QPalette::HighlightedText, WindowFrame::frameColour());
+    setPalette(own);
 
     const QFont bold = AppFonts::tahoma(9.75, true);
     m_panels << QRect(48, 8, 217, 33);
@@ -153,17 +167,23 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
     m_homeSide = new QRadioButton(this);
     m_homeSide->setObjectName(QStringLiteral("homeSide"));
     m_homeSide->setGeometry(24, 88, 17, 17);
-    m_homeSide->setAccessibleName(QStringLiteral("Play as ") + m_fixture.WCEQUIPO1);
+    m_homeSide->setAccessibleName(QStringLiteral("Play as ") +
+                                  sideName(m_fixture.WCEQUIPO1, QStringLiteral("home")));
     m_homeSide->setToolTip(m_homeSide->accessibleName());
     m_homeSide->setChecked(true);
     m_awaySide = new QRadioButton(this);
     m_awaySide->setObjectName(QStringLiteral("awaySide"));
     m_awaySide->setGeometry(264, 88, 17, 17);
-    m_awaySide->setAccessibleName(QStringLiteral("Play as ") + m_fixture.WCEQUIPO2);
+    m_awaySide->setAccessibleName(QStringLiteral("Play as ") +
+                                  sideName(m_fixture.WCEQUIPO2, QStringLiteral("away")));
     m_awaySide->setToolTip(m_awaySide->accessibleName());
 
     m_homeKits = addKitList(QRect(8, 144, 129, 21), QStringLiteral("homeKit"), m_homeKit);
     m_awayKits = addKitList(QRect(168, 144, 129, 21), QStringLiteral("awayKit"), m_awayKit);
+    // Yellow on the pitch, around the white list with the focus.
+    auto *halo = new FocusHalo(this, WindowFrame::linkColour());
+    halo->watch(m_homeKits);
+    halo->watch(m_awayKits);
 
     m_start = new PictureButton(QString(), this);
     m_start->setObjectName(QStringLiteral("start"));
@@ -193,19 +213,16 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
         QRect(32, 352, 241, 41), AppFonts::arial(9.75, true), Qt::AlignHCenter | Qt::AlignTop);
     patches->setWordWrap(true);
 
-    QFont linkFont = AppFonts::arial(9.75, true);
-    linkFont.setUnderline(true);
     auto *link = new PictureButton(QString(), this);
     link->setObjectName(QStringLiteral("publisherLink"));
     link->setText(QStringLiteral("Click HERE to visit our website"));
-    link->setFont(linkFont);
-    link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    link->setPalette(palette);
+    link->setFont(AppFonts::arial(9.75, true));
+    WindowFrame::makeLink(link);
+    link->setAlignment(Qt::AlignCenter);
     link->setGeometry(32, 400, 241, 17);
     link->setCursor(SharedArt::pointer());
-    link->setAccessibleName(link->text());
+    link->setAccessibleName(QStringLiteral("Visit our website for the game's patches"));
+    link->setToolTip(AppSettings().get(Setting::Banner1));
     connect(link, &PictureButton::clicked, this, [] {
         QString address = AppSettings().get(Setting::Banner1);
         UrlOpener::open(address);
@@ -218,9 +235,12 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
         f12->setToolTip(QStringLiteral("F12 cannot be caught here: ") + m_watch->error() +
                         QStringLiteral("\nLeave the match from the game's own menu."));
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    DesktopHints::keepOffTaskbar(this);
+    // Reading order: the sides, the kits, the start, the link.
+    setTabOrder(m_homeSide, m_awaySide);
+    setTabOrder(m_awaySide, m_homeKits);
+    setTabOrder(m_homeKits, m_awayKits);
+    setTabOrder(m_awayKits, m_start);
+    setTabOrder(m_start, link);
 }
 
 GameLauncherWindow::~GameLauncherWindow() = default;
@@ -238,6 +258,7 @@ QLabel *GameLauncherWindow::addPanelLabel(const QString &text, const QRect &plac
     label->setAlignment(alignment);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kDarkGrey);
+    palette.setColor(QPalette::Window, kLightOrange);
     label->setPalette(palette);
     label->setGeometry(place);
     return label;
@@ -247,6 +268,10 @@ QComboBox *GameLauncherWindow::addKitList(const QRect &place, const QString &nam
 {
     auto *kits = new QComboBox(this);
     kits->setObjectName(name);
+    SpokenComboName::give(kits, QStringLiteral("Kit of ") +
+                                    (name == QLatin1String("homeKit")
+                                         ? sideName(m_fixture.WCEQUIPO1, QStringLiteral("home"))
+                                         : sideName(m_fixture.WCEQUIPO2, QStringLiteral("away"))));
     kits->setGeometry(place);
     kits->setFont(AppFonts::tahoma(8.25));
     kits->setEditable(true);
@@ -254,8 +279,15 @@ QComboBox *GameLauncherWindow::addKitList(const QRect &place, const QString &nam
     kits->setCompleter(nullptr);
     kits->addItems({QStringLiteral("Home Kit"), QStringLiteral("Away Kit")});
     kits->setCurrentIndex(0);
-    kits->setAccessibleName(name == QLatin1String("homeKit") ? QStringLiteral("Home side's kit")
-                                                             : QStringLiteral("Away side's kit"));
+    QPalette palette = kits->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(role, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, Qt::black);
+    // The focus ring inside the white box and the picked row of the open list.
+    palette.setColor(QPalette::Highlight, WindowFrame::frameColour());
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    kits->setPalette(palette);
     // Typed text is no entry of the list: the game is told -1, as it expects.
     kits->lineEdit()->installEventFilter(this);
     connect(kits->lineEdit(), &QLineEdit::textEdited, this, [&kit] { kit = -1; });

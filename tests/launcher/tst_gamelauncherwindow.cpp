@@ -17,6 +17,9 @@
 #include "launcher/RunningGame.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowFrame.h"
+
+#include "WindowChecks.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -95,6 +98,10 @@ private Q_SLOTS:
     void cannotStart_data();
     void cannotStart();
     void publisherLinkOpensHomePage();
+    void controlsNamedForTheirSide_data();
+    void controlsNamedForTheirSide();
+    void keyboardAloneStartsTheMatch();
+    void readableOnThePitch();
 
 public Q_SLOTS:
     void openedUrl(const QUrl &url) { m_openedUrls.append(url); }
@@ -511,6 +518,97 @@ void tst_GameLauncherWindow::publisherLinkOpensHomePage()
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(m_openedUrls, QList<QUrl>{QUrl(AppSettings().get(Setting::Banner1))});
+}
+
+void tst_GameLauncherWindow::controlsNamedForTheirSide_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QStringList>("names"); // home side, away side, home kit, away kit
+    QTest::newRow("two teams") << "Portugal"
+                               << "Greece"
+                               << QStringList{"Play as Portugal", "Play as Greece",
+                                              "Kit of Portugal", "Kit of Greece"};
+    // Nothing handed over: the two sides still sound apart.
+    QTest::newRow("no fixture") << ""
+                                << ""
+                                << QStringList{"Play as the home side", "Play as the away side",
+                                               "Kit of the home side", "Kit of the away side"};
+}
+
+// Catches the two kit lists named alike by their entry ("Home Kit" twice), side buttons named
+// "Play as " with no team, and the link named by its caption's "Click HERE".
+void tst_GameLauncherWindow::controlsNamedForTheirSide()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, away);
+    QFETCH(QStringList, names);
+    m_handOver.gameLauncher.WCEQUIPO1 = home;
+    m_handOver.gameLauncher.WCEQUIPO2 = away;
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QStringList spoken;
+    for (const char *name : {"homeSide", "awaySide", "homeKit", "awayKit"}) {
+        auto *control = launcher->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(control);
+        spoken.append(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name));
+    }
+    QCOMPARE(spoken, names);
+    auto *link = launcher->findChild<PictureButton *>(QStringLiteral("publisherLink"));
+    QVERIFY(
+        !QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name).contains(u"HERE"));
+    const QStringList faults = WindowChecks::unnamedControls(launcher.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'|')));
+}
+
+// Catches a job the mouse alone can do: Tab goes through the sides, the kits, the start picture
+// and the link in reading order, the arrows pick the side, and Return starts the match.
+void tst_GameLauncherWindow::keyboardAloneStartsTheMatch()
+{
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    QVERIFY(QTest::qWaitForWindowActive(launcher.get()));
+    auto *homeSide = launcher->findChild<QRadioButton *>(QStringLiteral("homeSide"));
+    auto *awaySide = launcher->findChild<QRadioButton *>(QStringLiteral("awaySide"));
+    QTRY_COMPARE(launcher->focusWidget(), homeSide);
+    QTest::keyClick(homeSide, Qt::Key_Right);
+    QVERIFY(awaySide->isChecked());
+    QCOMPARE(launcher->focusWidget(), awaySide);
+    const QList<QWidget *> order = {
+        launcher->findChild<QComboBox *>(QStringLiteral("homeKit")),
+        launcher->findChild<QComboBox *>(QStringLiteral("awayKit")), launcher->startButton(),
+        launcher->findChild<PictureButton *>(QStringLiteral("publisherLink"))};
+    for (QWidget *next : order) {
+        QTest::keyClick(launcher->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(launcher->focusWidget(), next);
+    }
+    QTest::keyClick(launcher->focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(launcher->focusWidget(), launcher->startButton());
+    QTest::keyClick(launcher->startButton(), Qt::Key_Return);
+    QVERIFY2(m_boxes->texts().isEmpty(), qPrintable(m_boxes->texts().join(u'|')));
+    QTRY_VERIFY_WITH_TIMEOUT(recorded().size() >= 3, 5000);
+    QVERIFY(recorded().contains(QStringLiteral("SIDE_SELECT=-a")));
+}
+
+// Catches the link's old blue on light orange, not the program's one link pair, and a panel
+// text whose ground is left to the desktop.
+void tst_GameLauncherWindow::readableOnThePitch()
+{
+    std::unique_ptr<GameLauncherWindow> launcher(openLauncher());
+    const auto *link = launcher->findChild<PictureButton *>(QStringLiteral("publisherLink"));
+    QCOMPARE(link->palette().color(QPalette::WindowText), WindowFrame::linkColour());
+    QCOMPARE(link->palette().color(QPalette::Window), WindowFrame::frameColour());
+    QVERIFY(link->autoFillBackground());
+    for (const auto *label : launcher->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        QVERIFY2(WindowChecks::contrast(label->palette().color(QPalette::WindowText),
+                                        label->palette().color(QPalette::Window)) >= 4.5,
+                 qPrintable(label->text()));
+    }
+    for (const char *name : {"homeKit", "awayKit"}) {
+        const QPalette kits = launcher->findChild<QComboBox *>(QLatin1String(name))->palette();
+        QVERIFY(WindowChecks::contrast(kits.color(QPalette::Text), kits.color(QPalette::Base)) >=
+                4.5);
+    }
 }
 
 QTEST_MAIN(tst_GameLauncherWindow)
