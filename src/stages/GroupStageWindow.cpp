@@ -46,9 +46,8 @@ QString indexed(const char *name, int index)
 } // namespace
 
 GroupStageWindow::GroupStageWindow(HandOver &handOver, QWidget *parent)
-    : StageWindow(handOver, SharedArt::stageBackground(), kWindowSize,
-                  QStringLiteral("GroupStageWindow"), QStringLiteral("Schedule"),
-                  WindowFrame::Placement::Centred, parent)
+    : StageWindow(handOver, {QStringLiteral("Schedule"), kWindowSize, SharedArt::stageBackground()},
+                  QStringLiteral("GroupStageWindow"), parent)
 {
     buildControls();
 

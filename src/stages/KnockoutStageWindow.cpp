@@ -14,12 +14,26 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+
+WindowFrame::Setup setupOf(KnockoutRound round, const QString &title, const QSize &size,
+                           const QImage &background)
+{
+    WindowFrame::Setup setup(title, size, background);
+    // The director stands the three windows one under the other.
+    setup.placement = WindowFrame::Placement::Own;
+    // Shown with the quarter-finals, which take the focus; F6 brings the keys here.
+    setup.takesFocus = round == KnockoutRound::QuarterFinals;
+    return setup;
+}
+
+} // namespace
+
 KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, KnockoutModel &model,
                                          KnockoutRound round, const QImage &background,
                                          const QSize &size, const QString &name,
                                          const QString &title, QWidget *parent)
-    // The director stands the three windows one under the other.
-    : StageWindow(handOver, background, size, name, title, WindowFrame::Placement::Own, parent)
+    : StageWindow(handOver, setupOf(round, title, size, background), name, parent)
     , m_model(model)
     , m_round(round)
     , m_backgroundPixmap(QPixmap::fromImage(background))

@@ -10,10 +10,11 @@
 
 namespace {
 
-// Each match on two lines: the sides and their pictures, then the kick-off and the stadium.
-constexpr int kFirstRowY = 46;
-constexpr int kRowPitch = 54;
-constexpr int kSecondLine = 22;
+// Each match on two lines: the sides, named in full, over the quarter-finals' columns of
+// flags, boxes, kick-off, stadium and pictures.
+constexpr int kFirstRowY = 44;
+constexpr int kRowPitch = 48;
+constexpr int kSecondLine = 19;
 
 } // namespace
 
@@ -41,38 +42,36 @@ void SemiFinalsWindow::buildControls()
 void SemiFinalsWindow::buildFixtureRow(int index)
 {
     const int y = kFirstRowY + index * kRowPitch;
+    const int line = y + kSecondLine;
     const QFont bold = AppFonts::tahoma(StageControls::kControlPoints, true);
     StageFixtureRow row;
     const auto name = [index](const char *base) { return StageControls::indexed(base, index); };
 
-    // Wide enough for a pairing ("Czech Republic or Denmark") on one line.
-    row.homeTeam = StageControls::textLabel(this, {}, QRect(8, y, 182, 19), bold,
+    // Wide enough for a pairing ("Czech Republic or Denmark") on one line, each side ending
+    // over its box.
+    row.homeTeam = StageControls::textLabel(this, {}, QRect(4, y, 161, 17), bold,
                                             Qt::AlignRight | Qt::AlignVCenter);
     row.homeTeam->setObjectName(name("homeTeam"));
-    row.homeFlag = new QLabel(this);
-    row.homeFlag->setObjectName(name("homeFlag"));
-    row.homeFlag->setGeometry(196, y + 1, 33, 17);
-    row.homeFlag->setScaledContents(true);
-
-    row.homeScore = StageControls::scoreBox(this, name("homeScore"), QRect(236, y, 25, 19));
-    row.awayScore = StageControls::scoreBox(this, name("awayScore"), QRect(268, y, 25, 19));
-
-    row.awayFlag = new QLabel(this);
-    row.awayFlag->setObjectName(name("awayFlag"));
-    row.awayFlag->setGeometry(300, y + 1, 33, 17);
-    row.awayFlag->setScaledContents(true);
-    row.awayTeam = StageControls::textLabel(this, {}, QRect(340, y, 182, 19), bold,
+    row.awayTeam = StageControls::textLabel(this, {}, QRect(181, y, 161, 17), bold,
                                             Qt::AlignLeft | Qt::AlignVCenter);
     row.awayTeam->setObjectName(name("awayTeam"));
 
-    // Either side of the gap between the boxes, so the line reads as the match's.
+    row.homeFlag = new QLabel(this);
+    row.homeFlag->setObjectName(name("homeFlag"));
+    row.homeFlag->setGeometry(104, line + 1, 33, 17);
+    row.homeFlag->setScaledContents(true);
+    row.homeScore = StageControls::scoreBox(this, name("homeScore"), QRect(144, line, 25, 19));
+    row.awayScore = StageControls::scoreBox(this, name("awayScore"), QRect(176, line, 25, 19));
+    row.awayFlag = new QLabel(this);
+    row.awayFlag->setObjectName(name("awayFlag"));
+    row.awayFlag->setGeometry(208, line + 1, 33, 17);
+    row.awayFlag->setScaledContents(true);
+
     row.kickoff = StageControls::textLabel(this, StageControls::unreadKickoff(),
-                                           QRect(150, y + kSecondLine, 111, 19), bold,
-                                           Qt::AlignRight | Qt::AlignVCenter);
+                                           QRect(344, line, 97, 19), bold, Qt::AlignCenter);
     row.kickoff->setObjectName(name("kickoff"));
-    row.stadium = StageControls::stadiumLink(this, name("stadium"),
-                                             QRect(268, y + kSecondLine, 74, 19), bold);
-    row.report = StageControls::reportImage(this, name("report"), QPoint(530, y - 1));
-    row.game = StageControls::gameImage(this, name("game"), QPoint(556, y - 1));
+    row.stadium = StageControls::stadiumLink(this, name("stadium"), QRect(448, line, 74, 19), bold);
+    row.report = StageControls::reportImage(this, name("report"), QPoint(530, line - 1));
+    row.game = StageControls::gameImage(this, name("game"), QPoint(556, line - 1));
     addRow(row);
 }

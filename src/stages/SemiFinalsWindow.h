@@ -11,7 +11,7 @@ class SemiFinalsWindow : public KnockoutStageWindow
 
 public:
     static constexpr int kFixtures = KnockoutBracket::kSemiFinals;
-    static constexpr QSize kSize{600, 158};
+    static constexpr QSize kSize{600, 146};
 
     SemiFinalsWindow(HandOver &handOver, KnockoutModel &model, const QImage &background,
                      QWidget *parent = nullptr);

@@ -17,17 +17,14 @@
 #include <QLocale>
 #include <QPushButton>
 
-StageWindow::StageWindow(HandOver &handOver, const QImage &background, const QSize &size,
-                         const QString &name, const QString &title,
-                         WindowFrame::Placement placement, QWidget *parent)
+StageWindow::StageWindow(HandOver &handOver, const WindowFrame::Setup &setup, const QString &name,
+                         QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_handOver(handOver)
-    , m_background(background)
+    , m_background(setup.background)
 {
     AppFonts::install();
     setObjectName(name);
-    WindowFrame::Setup setup(title, size, background);
-    setup.placement = placement;
     m_frame = WindowFrame::attach(this, setup);
     StageControls::setWindowColours(this);
 }

@@ -38,8 +38,8 @@ Q_SIGNALS:
     void gameRequested();
 
 protected:
-    StageWindow(HandOver &handOver, const QImage &background, const QSize &size,
-                const QString &name, const QString &title, WindowFrame::Placement placement,
+    // setup: the frame's title, size, picture and place.
+    StageWindow(HandOver &handOver, const WindowFrame::Setup &setup, const QString &name,
                 QWidget *parent);
 
     // Wires the row's stadium link, pictures and score boxes; rows are numbered as added.

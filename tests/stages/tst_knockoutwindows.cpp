@@ -796,8 +796,8 @@ void tst_KnockoutWindows::stackedUnderTheGroupStage()
     b.openKnockout();
     QCOMPARE(b.quarters->pos(), QPoint(300, 133));
     QCOMPARE(b.quarters->size(), QSize(600, 177));
-    QCOMPARE(b.semis()->geometry(), QRect(300, 310, 600, 158));
-    QCOMPARE(b.final()->geometry(), QRect(300, 468, 600, 193));
+    QCOMPARE(b.semis()->geometry(), QRect(300, 310, 600, 146));
+    QCOMPARE(b.final()->geometry(), QRect(300, 456, 600, 193));
     QCOMPARE(b.semis()->background(), b.schedule()->background());
     // 30/06 19:45 in Portugal is 01/07 00:45 five hours east.
     QCOMPARE(Bracket::text(b.semis(), "kickoff1"), QStringLiteral("01/07 00:45"));
