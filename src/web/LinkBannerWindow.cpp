@@ -3,13 +3,13 @@
 
 #include "core/Clock.h"
 #include "ui/BuiltInPicture.h"
-#include "ui/DesktopHints.h"
 #include "ui/PictureButton.h"
-#include "ui/SharedArt.h"
+#include "ui/WindowFrame.h"
 #include "web/UrlOpener.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QUrl>
 
 static void initWebResources()
 {
@@ -20,11 +20,14 @@ LinkBannerWindow::LinkBannerWindow(QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
 {
     initWebResources();
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("LinkBannerWindow"));
-    setWindowTitle(QStringLiteral("Calvento"));
-    setWindowIcon(SharedArt::programIcon());
-    setFixedSize(440, 69);
+    WindowFrame::Setup setup(QStringLiteral("Calvento links"), QSize(440, 69));
+    // It hangs under the main window and never takes the keyboard from the window in use.
+    setup.placement = WindowFrame::Placement::Own;
+    setup.takesFocus = false;
+    WindowFrame::attach(this, setup);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     m_strip = BuiltInPicture::pixmap(QStringLiteral(":/web/art/banner-strip.png"));
     if (mainWindow)
         move(placeUnder(mainWindow->frameGeometry()));
@@ -38,9 +41,16 @@ LinkBannerWindow::LinkBannerWindow(QWidget *mainWindow)
     m_bannerArea->setObjectName(QStringLiteral("banner"));
     m_bannerArea->setGeometry(3, 3, 430, 62);
     m_bannerArea->setCursor(Qt::PointingHandCursor);
+    // Named for where it leads, as a link is.
+    const QString address = AppSettings().get(addressSetting(m_banner));
+    const QUrl url = QUrl::fromUserInput(address);
+    const QString where =
+        url.isValid() && !url.host().isEmpty()
+            ? url.host() + (url.path() == QLatin1String("/") ? QString() : url.path())
+            : address;
+    m_bannerArea->setToolTip(address);
+    m_bannerArea->setAccessibleName(QStringLiteral("Visit %1 in your browser").arg(where));
     connect(m_bannerArea, &PictureButton::clicked, this, &LinkBannerWindow::openBanner);
-
-    DesktopHints::keepOffTaskbar(this);
 }
 
 int LinkBannerWindow::bannerForDraw(int draw)

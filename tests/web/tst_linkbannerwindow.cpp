@@ -6,10 +6,14 @@
 #include "web/LinkBannerWindow.h"
 
 #include "UrlCatcher.h"
+#include "WindowChecks.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class tst_LinkBannerWindow : public QObject
 {
@@ -22,6 +26,8 @@ private Q_SLOTS:
     void everyBannerOpensItsOwnAddress();
     void addressesAreSettings();
     void placedUnderTheMainWindow();
+    void namedForWhereItLeads();
+    void showingTakesNoFocus();
 
 private:
     // A clock value at which an opening draws banner n.
@@ -137,6 +143,39 @@ void tst_LinkBannerWindow::placedUnderTheMainWindow()
     QVERIFY(frame.x() <= 100 && frame.y() <= 120);
     QVERIFY(banner.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(banner.isWindow());
+}
+
+// Catches a banner a screen reader offers as an unnamed button: it is named for its site.
+void tst_LinkBannerWindow::namedForWhereItLeads()
+{
+    for (int n = 1; n <= 6; ++n) {
+        const QDateTime at = timeForBanner(n);
+        Clock::setSource([at] { return at; });
+        LinkBannerWindow banner(&m_main);
+        auto *area = banner.findChild<PictureButton *>(QStringLiteral("banner"));
+        const QString name = QAccessible::queryAccessibleInterface(area)->text(QAccessible::Name);
+        const QUrl address =
+            QUrl::fromUserInput(AppSettings().get(LinkBannerWindow::addressSetting(n)));
+        QVERIFY2(name.contains(address.host()), qPrintable(name));
+        QVERIFY2(name.startsWith(u"Visit "), qPrintable(name));
+        QVERIFY(WindowChecks::unnamedControls(&banner).isEmpty());
+        QVERIFY(WindowChecks::windowRoleProblem(&banner).isEmpty());
+    }
+}
+
+// Catches the banner taking the keyboard from the window in use when it appears or is clicked:
+// typing into the main window would go into the banner. The test platform activates every
+// window it shows, so what is checked is what the window asks of the window manager.
+void tst_LinkBannerWindow::showingTakesNoFocus()
+{
+    LinkBannerWindow banner(&m_main);
+    QVERIFY(banner.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(banner.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(banner.windowFlags().testFlag(Qt::FramelessWindowHint));
+    banner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&banner));
+    QVERIFY(banner.windowHandle());
+    QVERIFY(banner.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 QTEST_MAIN(tst_LinkBannerWindow)
