@@ -12,8 +12,6 @@
 namespace {
 
 const QColor kEdge(0xa0, 0x62, 0x1c);
-// On the open (dark) fill the focus ring is light, on the closed (light) fill dark.
-const QColor kRingOnOpen(0xff, 0xe6, 0x80);
 
 } // namespace
 
@@ -82,7 +80,8 @@ void SectionButton::paintEvent(QPaintEvent *)
     painter.setBrush(isDown() ? closedFill().darker(110) : open ? openFill() : closedFill());
     painter.drawRoundedRect(box, 4, 4);
     if (hasFocus()) {
-        painter.setPen(QPen(open ? kRingOnOpen : WindowFrame::frameColour(), 2));
+        // Dark blue round the button, against the light panel it stands on, open or closed.
+        painter.setPen(QPen(WindowFrame::frameColour(), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
     }

@@ -5,6 +5,7 @@
 #include "InkExtent.h"
 #include "ManualAnimationClock.h"
 #include "SourceTree.h"
+#include "WindowChecks.h"
 #include "browse/PlayersDatabaseWindow.h"
 #include "browse/RosterFile.h"
 #include "core/AppPaths.h"
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void cleanup();
     void window();
     void accentedCapitalsShowWhole();
+    void selectedPlayerStandsOut();
     void searchIgnoresCaseAndAccents_data();
     void searchIgnoresCaseAndAccents();
     void searchAfterFilterCoversAllTeams();
@@ -192,6 +194,29 @@ void tst_PlayersDatabaseWindow::window()
     QCOMPARE(listed(*window), kSorted);
     QCOMPARE(text(*window, "listCaption"), QStringLiteral("Playes Database"));
     QCOMPARE(text(*window, "clubCaption"), QStringLiteral("Actual Club "));
+}
+
+// Catches a selection that barely shows on the orange list (the desktop's blue, or its dark
+// palette's light text on light orange): the chosen row stands out from the others and its
+// name reads on it.
+void tst_PlayersDatabaseWindow::selectedPlayerStandsOut()
+{
+    const auto window = open();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *list = window->findChild<QListView *>(QStringLiteral("players"));
+    clickRow(*window, 1);
+    QVERIFY(list->selectionModel()->isRowSelected(1, {}));
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect chosen = list->visualRect(list->model()->index(1, 0));
+    const QRect other = list->visualRect(list->model()->index(2, 0));
+    const QColor selected = shot.pixelColor(chosen.right() - 2, chosen.center().y());
+    const QColor plain = shot.pixelColor(other.right() - 2, other.center().y());
+    QVERIFY2(WindowChecks::contrast(selected, plain) >= 3,
+             qPrintable(selected.name() + u' ' + plain.name()));
+    const QPalette palette = list->palette();
+    QVERIFY(WindowChecks::contrast(palette.color(QPalette::HighlightedText), selected) >= 4.5);
+    QCOMPARE(palette.color(QPalette::Highlight),
+             palette.color(QPalette::Inactive, QPalette::Highlight));
 }
 
 // Catches list rows as low as the font's line, which cut the caron off "Štepán" and "Šokota".

@@ -14,6 +14,7 @@
 #include "shell/WindowDirector.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/PhotoCrossFade.h"
+#include "ui/WindowFrame.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -368,6 +369,16 @@ void tst_TeamsWindow::sectionsFromTheKeyboard()
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QCOMPARE(window->view(), to);
+    // The focus shows as a dark ring round the button, open or not.
+    if (key) {
+        SectionButton *focused = window->viewButton(to);
+        QVERIFY(focused->hasFocus());
+        const QImage shot = focused->grab().toImage();
+        QCOMPARE(shot.pixelColor(1, shot.height() / 2), WindowFrame::frameColour());
+        focused->clearFocus();
+        QVERIFY(focused->grab().toImage().pixelColor(1, shot.height() / 2) !=
+                WindowFrame::frameColour());
+    }
     for (const View view : {View::Info, View::Rosters, View::Road, View::Coach})
         QCOMPARE(window->viewButton(view)->isChecked(), view == to);
     const std::map<View, const char *> shown = {{View::Info, "infoText"},
