@@ -116,10 +116,11 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
 {
     AppFonts::install();
     setObjectName(QStringLiteral("GameLauncherWindow"));
+    // Above the other windows until the game starts, so the fixture stays in sight; set before
+    // the frame keeps it off the task bar, as a change of stacking drops that hint.
+    clsTransForm::setAlwaysOnTop(this, true);
     // It paints its own pitch under the system's title bar.
     WindowFrame::attach(this, {QStringLiteral("Euro 2004 Game by EA Sports"), kSize});
-    // Above the other windows until the game starts, so the fixture stays in sight.
-    clsTransForm::setAlwaysOnTop(this, true);
     // On the pitch: white text, and a yellow focus ring on the pitch and in the link's ground.
     QPalette own = palette();
     own.setColor(QPalette::Window, kGrass);
