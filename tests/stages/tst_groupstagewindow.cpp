@@ -4,6 +4,7 @@
 #include "FaultyDiskRows.h"
 #include "ScratchMount.h"
 #include "StageFolder.h"
+#include "WindowChecks.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
 #include "game/HelpTextWindow.h"
@@ -11,11 +12,16 @@
 #include "stages/ScoreBox.h"
 #include "time/clsRegionalSettings.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButton.h"
+#include "ui/ShellStyle.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +93,43 @@ void type(QWidget *box, const QString &keys)
     }
 }
 
+// What a screen reader calls the widget.
+QString spoken(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// A key pressed where the keyboard focus is, as the user presses it.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    for (const auto &[role, colour] :
+         {std::pair{QPalette::Window, QColor(0x20, 0x20, 0x20)},
+          std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+          std::pair{QPalette::Base, QColor(0x18, 0x18, 0x18)},
+          std::pair{QPalette::Text, QColor(0xf0, 0xf0, 0xf0)},
+          std::pair{QPalette::Button, QColor(0x30, 0x30, 0x30)},
+          std::pair{QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0)},
+          std::pair{QPalette::Highlight, QColor(0x30, 0x30, 0x30)},
+          std::pair{QPalette::HighlightedText, QColor(0xf0, 0xf0, 0xf0)}})
+        dark.setColor(role, colour);
+    return dark;
+}
+
 bool allLocked(const Opened &opened)
 {
     for (const ScoreBox *box : opened.boxes()) {
@@ -156,6 +199,14 @@ private Q_SLOTS:
     void helpOpensScheduleHelp();
     void headingAndFlags();
     void finalStageHidesAndAsks();
+    void keyboardAloneFillsAGroup();
+    void scoreBoxesNamedAfterTheirMatch_data();
+    void scoreBoxesNamedAfterTheirMatch();
+    void everyPictureNamesItsMatch();
+    void coloursHoldUnderAnyPalette_data();
+    void coloursHoldUnderAnyPalette();
+    void focusShowsTwoPixelsWide_data();
+    void focusShowsTwoPixelsWide();
 
 private:
     QList<Message> m_messages;
@@ -878,6 +929,235 @@ void tst_GroupStageWindow::finalStageHidesAndAsks()
     QCOMPARE(opened.window->groupLetter(), QChar(u'b'));
     QCOMPARE(opened.child<QComboBox>("stageList")->currentText(), QStringLiteral("Group B"));
     QCOMPARE(opened.handOver.groupStage.B1, QStringLiteral("Croatia"));
+}
+
+// From the window's opening focus, with keys alone: another group picked, every result typed
+// (Tab from box to box in reading order), a report and a stadium opened, the final stage asked
+// for. Catches a Tab order out of reading order, a stage list or a picture the keys cannot
+// work, and keyed results not saved or not counted.
+void tst_GroupStageWindow::keyboardAloneFillsAGroup()
+{
+    StageFolder folder(StageFolder::WithMedia);
+    QVERIFY(folder.ok());
+    Opened opened;
+    QVERIFY(QTest::qWaitForWindowActive(opened.window));
+    QTRY_COMPARE(focusName(), QStringLiteral("stageList"));
+    QSignalSpy report(opened.window.data(), &GroupStageWindow::reportRequested);
+    QSignalSpy stadium(opened.window.data(), &GroupStageWindow::stadiumRequested);
+    QSignalSpy finalStage(opened.window.data(), &GroupStageWindow::finalStageRequested);
+
+    press(Qt::Key_Down);
+    QCOMPARE(opened.text("heading"), QStringLiteral("Group B"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("close"));
+
+    // Croatia-France, England-Switzerland, Switzerland-France, Croatia-England,
+    // Switzerland-Croatia, France-England.
+    const QList<ScorePair> results = {{"2", "2"}, {"3", "0"}, {"1", "3"},
+                                      {"2", "4"}, {"0", "0"}, {"2", "1"}};
+    for (int row = 1; row <= 6; ++row) {
+        const ScorePair &score = results.at(row - 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("homeScore%1").arg(row));
+        press(Qt::Key_0 + score.home.toInt());
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("awayScore%1").arg(row));
+        press(Qt::Key_0 + score.away.toInt());
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("stadium%1").arg(row));
+        if (row == 2) {
+            press(Qt::Key_Space);
+            QCOMPARE(stadium.size(), 1);
+            QCOMPARE(opened.handOver.stadium.stadium, QStringLiteral("Coimbra"));
+        }
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("report%1").arg(row));
+        if (row == 1) {
+            press(Qt::Key_Return);
+            QCOMPARE(report.size(), 1);
+            QCOMPARE(opened.handOver.matchReport.match, QStringLiteral("Cro-Fra-g.html"));
+        }
+    }
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("help"));
+
+    QCOMPARE(folder.bytes("groupb.res"), StageFolder::resultBytes(results));
+    // France 7 points, England 6, Croatia 2, Switzerland 1 (T4, T3, T1, T2), top to bottom.
+    const int placeOf[] = {2, 3, 1, 0};
+    const char *points[] = {"2", "1", "6", "7"};
+    for (int team = 1; team <= 4; ++team) {
+        QCOMPARE(opened.child(QStringLiteral("standingsName%1").arg(team))->y(),
+                 312 + 24 * placeOf[team - 1]);
+        QCOMPARE(opened.text(QStringLiteral("standingsPoints%1").arg(team)),
+                 QString::fromLatin1(points[team - 1]));
+    }
+    QCOMPARE(opened.text("standingsName4"), QStringLiteral("France"));
+    QCOMPARE(opened.handOver.groupStage.B1, QStringLiteral("France"));
+    QCOMPARE(opened.handOver.groupStage.B2, QStringLiteral("England"));
+
+    // On round the Tab chain to the stage list, and on to the final stage.
+    for (int i = 0; i < 10 && focusName() != u"stageList"; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("stageList"));
+    press(Qt::Key_End);
+    QCOMPARE(finalStage.size(), 1);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_GroupStageWindow::scoreBoxesNamedAfterTheirMatch_data()
+{
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<QString>("day"); // of Portugal-Greece, stored as 12/06 17:00
+    QTest::newRow("tournament time") << 0 << "12 June";
+    QTest::newRow("past midnight") << 7 << "13 June";
+    QTest::newRow("the day before") << -18 << "11 June";
+}
+
+// Catches boxes a screen reader cannot tell apart (whose goals, which match), a day other than
+// the one shown, and names left on the previous group's sides.
+void tst_GroupStageWindow::scoreBoxesNamedAfterTheirMatch()
+{
+    QFETCH(int, shift);
+    QFETCH(QString, day);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Opened opened(shift);
+    QCOMPARE(spoken(opened.home(6)), QStringLiteral("Portugal goals against Greece, ") + day);
+    QCOMPARE(spoken(opened.away(6)), QStringLiteral("Greece goals against Portugal, ") + day);
+    QVERIFY(opened.text("kickoff6").startsWith(day.left(2)));
+
+    opened.choose(1);
+    // Group B's fifth match is Switzerland at home to Croatia.
+    QVERIFY2(spoken(opened.home(5)).startsWith(u"Switzerland goals against Croatia, "),
+             qPrintable(spoken(opened.home(5))));
+    QVERIFY2(spoken(opened.away(5)).startsWith(u"Croatia goals against Switzerland, "),
+             qPrintable(spoken(opened.away(5))));
+}
+
+// Catches six pictures of a group that a screen reader reads alike, and buttons read as "?",
+// "X" or "<>".
+void tst_GroupStageWindow::everyPictureNamesItsMatch()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(AppSettings().save(Setting::GamePath, QStringLiteral("C:\\Games\\Euro 2004")).ok());
+    Opened opened;
+    QCOMPARE(spoken(opened.child("report6")),
+             QStringLiteral("Match report, Portugal against Greece"));
+    QVERIFY2(spoken(opened.child("stadium6")).contains(u"Portugal against Greece"),
+             qPrintable(spoken(opened.child("stadium6"))));
+    QVERIFY2(spoken(opened.child("game6")).contains(u"Portugal against Greece"),
+             qPrintable(spoken(opened.child("game6"))));
+    QCOMPARE(spoken(opened.child("help")), QStringLiteral("Help with the schedule"));
+    QCOMPARE(spoken(opened.child("reset")), QStringLiteral("Reset all results"));
+    QCOMPARE(spoken(opened.child("unlock")), QStringLiteral("Unlock first round results"));
+    QCOMPARE(spoken(opened.child("close")), QStringLiteral("Close Schedule"));
+    QVERIFY(opened.child("game1")->isVisible());
+    const QStringList unnamed = WindowChecks::unnamedControls(opened.window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    // Another group's sides, once it is shown.
+    opened.choose(3);
+    QCOMPARE(spoken(opened.child("report1")),
+             QStringLiteral("Match report, ") + opened.text("homeTeam1") +
+                 QStringLiteral(" against ") + opened.text("awayTeam1"));
+    QVERIFY(!spoken(opened.child("report1")).contains(u"Russia"));
+}
+
+void tst_GroupStageWindow::coloursHoldUnderAnyPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches a text colour set without its background (a dark desktop's light text on our light
+// boxes, or ours on its dark window) and pairs under 4.5:1.
+void tst_GroupStageWindow::coloursHoldUnderAnyPalette()
+{
+    QFETCH(bool, dark);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    Opened opened;
+    opened.window->lockScores(true);
+    const QList<QWidget *> widgets = opened.window->findChildren<QWidget *>();
+    int checked = 0;
+    for (QWidget *widget : widgets) {
+        const QPalette palette = widget->palette();
+        const QPalette::ColorGroup group =
+            widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs;
+        if (qobject_cast<QLabel *>(widget) && !static_cast<QLabel *>(widget)->text().isEmpty())
+            pairs = {{QPalette::WindowText, QPalette::Window}};
+        else if (qobject_cast<QLineEdit *>(widget))
+            pairs = {{QPalette::Text, QPalette::Base},
+                     {QPalette::HighlightedText, QPalette::Highlight}};
+        else if (qobject_cast<QComboBox *>(widget) || qobject_cast<QPushButton *>(widget))
+            pairs = {{QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
+        else if (qobject_cast<PictureButton *>(widget) &&
+                 !static_cast<PictureButton *>(widget)->text().isEmpty())
+            pairs = {{QPalette::WindowText, QPalette::Window}};
+        for (const auto &[text, background] : pairs) {
+            const double ratio = WindowChecks::contrast(palette.color(group, text),
+                                                        palette.color(group, background));
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 '%2': %3")
+                                    .arg(widget->objectName(), widget->property("text").toString())
+                                    .arg(ratio)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 40);
+}
+
+void tst_GroupStageWindow::focusShowsTwoPixelsWide_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("score box") << "homeScore3";
+    QTest::newRow("stage list") << "stageList";
+    QTest::newRow("report picture") << "report3";
+    QTest::newRow("stadium link") << "stadium3";
+    QTest::newRow("close picture") << "close";
+    QTest::newRow("help button") << "help";
+    QTest::newRow("export picture") << "export";
+}
+
+// Catches a control whose focus cannot be seen: no ring, a 1 px line, or a ring in a colour
+// lost against what it is drawn on (3:1 at least, on two rows of pixels).
+void tst_GroupStageWindow::focusShowsTwoPixelsWide()
+{
+    QFETCH(QString, control);
+    ShellStyle::install();
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Opened opened;
+    QVERIFY(QTest::qWaitForWindowActive(opened.window));
+    QWidget *target = opened.child(control);
+    QVERIFY(target);
+    QWidget *elsewhere = opened.child(control == u"help" ? "reset" : "help");
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(elsewhere->hasFocus());
+    const QImage plain = opened.window->grab(target->geometry()).toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    const QImage ringed = opened.window->grab(target->geometry()).toImage();
+    QCOMPARE(ringed.size(), plain.size());
+
+    // Down from the top edge at the middle, and in from the left edge at half height.
+    const auto standsOut = [&](QPoint at) {
+        return WindowChecks::contrast(ringed.pixelColor(at), plain.pixelColor(at)) >= 3.0;
+    };
+    int rows = 0;
+    int columns = 0;
+    for (int d = 0; d < 4; ++d) {
+        rows += standsOut({ringed.width() / 2, d}) ? 1 : 0;
+        columns += standsOut({d, ringed.height() / 2}) ? 1 : 0;
+    }
+    QVERIFY2(rows >= 2 && columns >= 2,
+             qPrintable(QStringLiteral("%1 rows, %2 columns").arg(rows).arg(columns)));
 }
 
 QTEST_MAIN(tst_GroupStageWindow)
