@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse/StadiumWindow.h"
 
+#include "browse/EntrySelector.h"
 #include "browse/PanelColours.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
@@ -8,6 +9,7 @@
 #include "ui/AppFonts.h"
 #include "ui/WindowFrame.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -51,8 +53,16 @@ StadiumWindow::StadiumWindow(const StadiumHandOver &handOver, const QImage &back
     // Closing one closes both and brings the link banner back.
     m_frame->setCloseAction([this] { Q_EMIT closeRequested(); });
 
-    m_title = addLabel(this, QStringLiteral("title"), sheet.title, QRect(136, 40, 337, 25),
-                       AppFonts::tahoma(14.25, true), Qt::AlignCenter);
+    // On the title panel, clear of its rounded ends: a long name ("Estadio do Bessa Seculo XXI")
+    // ran out past its left end, so it takes a smaller size until it fits.
+    const QRect titlePlace(EntrySelector::kPanelLeft + 6, 36,
+                           EntrySelector::kPanelRight - EntrySelector::kPanelLeft - 12, 25);
+    QFont titleFont = AppFonts::tahoma(14.25, true);
+    while (titleFont.pointSizeF() > 9 &&
+           QFontMetrics(titleFont).horizontalAdvance(sheet.title) > titlePlace.width())
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 0.75);
+    m_title = addLabel(this, QStringLiteral("title"), sheet.title, titlePlace, titleFont,
+                       Qt::AlignCenter);
 
     // A box rather than a label: a long description scrolls instead of being cut off.
     m_description = new QTextEdit(this);

@@ -2,6 +2,7 @@
 // The stadium map and the stadium window: which stadium each map pixel picks, the one blinking
 // spot, and what the stadium window shows of its folder, damaged or out of reach.
 #include "ManualAnimationClock.h"
+#include "browse/EntrySelector.h"
 #include "browse/StadiumMapWindow.h"
 #include "browse/StadiumSpots.h"
 #include "browse/StadiumWindow.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void stadiumFolderShown_data();
     void stadiumFolderShown();
     void nameLeavingTheFolderOpensNothing();
+    void titleFitsTheTitlePanel_data();
+    void titleFitsTheTitlePanel();
 
 private:
     std::unique_ptr<QTemporaryDir> m_app;
@@ -289,6 +293,35 @@ void tst_StadiumWindows::nameLeavingTheFolderOpensNothing()
     QCOMPARE(window.matchLine(0), QString());
     QCOMPARE(window.description(), QString());
     QCOMPARE(window.movie()->source(), QString());
+}
+
+void tst_StadiumWindows::titleFitsTheTitlePanel_data()
+{
+    QTest::addColumn<QByteArray>("title");
+    QTest::newRow("short") << QByteArray("Est\xe1"
+                                         "dio do Drag\xe3o");
+    QTest::newRow("long") << QByteArray("Est\xe1"
+                                        "dio do Bessa S\xe9"
+                                        "culo XXI");
+    QTest::newRow("longer still") << QByteArray("Est\xe1"
+                                                "dio Municipal de Coimbra e Arredores");
+}
+
+// Catches a stadium's name that runs out past the left end of the picture's title panel
+// ("Estadio do Bessa Seculo XXI" did): it stands whole within the panel.
+void tst_StadiumWindows::titleFitsTheTitlePanel()
+{
+    QFETCH(QByteArray, title);
+    QVERIFY(writeFile(m_app->filePath(QStringLiteral("stadiums/Coimbra/matches.txt")),
+                      quotedValues(5) + '"' + title + "\"\r\n\"1\"\r\n\"2\"\r\n"));
+    StadiumWindow window(StadiumHandOver{QStringLiteral("Coimbra")}, QImage());
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("title"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString::fromLatin1(title));
+    QVERIFY(label->x() >= EntrySelector::kPanelLeft + 4);
+    QVERIFY(label->geometry().right() <= EntrySelector::kPanelRight - 4);
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY(label->font().pointSizeF() >= 9);
 }
 
 QTEST_MAIN(tst_StadiumWindows)
