@@ -44,9 +44,11 @@ RefereesWindow::RefereesWindow(const QImage &background, QWidget *parent)
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("refereeTitle"));
-    m_title->setGeometry(144, 40, 241, 33);
+    // Centred on the title panel; from x 144 a name stood left of the panel's middle.
+    m_title->setGeometry(EntrySelector::kPanelLeft + 6, 36,
+                         EntrySelector::kPanelRight - EntrySelector::kPanelLeft - 12, 26);
     m_title->setFont(AppFonts::tahoma(14.25, true));
-    m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_title->setAlignment(Qt::AlignCenter);
     PanelColours::setOnPicture(m_title);
 
     m_text = new QTextEdit(this);
