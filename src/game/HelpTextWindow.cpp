@@ -66,8 +66,16 @@ HelpTextWindow::HelpTextWindow(const HelpTextHandOver &members, const QImage &ba
     m_textBox->setTabChangesFocus(true);
     m_textBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_textBox->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the ") +
-                                                      m_textBox->accessibleName());
+    QScrollBar *scroll = m_textBox->verticalScrollBar();
+    scroll->setAccessibleName(QStringLiteral("Scroll the ") + m_textBox->accessibleName());
+    // The panel's oranges, not a dark desktop's grey, in the light panel.
+    QPalette scrollPalette = scroll->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        scrollPalette.setColor(role, kLightOrange);
+    scrollPalette.setColor(QPalette::Button, kPanelEdge);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        scrollPalette.setColor(role, kInk);
+    scroll->setPalette(scrollPalette);
     m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textBox->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     QPalette boxPalette = m_textBox->palette();
