@@ -38,6 +38,9 @@ KnockoutStageWindow::KnockoutStageWindow(HandOver &handOver, KnockoutModel &mode
     , m_round(round)
     , m_backgroundPixmap(QPixmap::fromImage(background))
 {
+    // Nor does the system give it to them when they appear.
+    if (round != KnockoutRound::QuarterFinals)
+        setAttribute(Qt::WA_ShowWithoutActivating);
     connect(&m_model, &KnockoutModel::changed, this, [this](KnockoutRound changed) {
         if (changed == m_round)
             showRound();

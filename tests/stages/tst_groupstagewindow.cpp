@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stages/GroupStageWindow.h"
 
+#include "ColourPairs.h"
 #include "FaultyDiskRows.h"
 #include "ScratchMount.h"
 #include "StageFolder.h"
@@ -112,22 +113,6 @@ QString focusName()
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    for (const auto &[role, colour] :
-         {std::pair{QPalette::Window, QColor(0x20, 0x20, 0x20)},
-          std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-          std::pair{QPalette::Base, QColor(0x18, 0x18, 0x18)},
-          std::pair{QPalette::Text, QColor(0xf0, 0xf0, 0xf0)},
-          std::pair{QPalette::Button, QColor(0x30, 0x30, 0x30)},
-          std::pair{QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0)},
-          std::pair{QPalette::Highlight, QColor(0x30, 0x30, 0x30)},
-          std::pair{QPalette::HighlightedText, QColor(0xf0, 0xf0, 0xf0)}})
-        dark.setColor(role, colour);
-    return dark;
 }
 
 bool allLocked(const Opened &opened)
@@ -1080,36 +1065,12 @@ void tst_GroupStageWindow::coloursHoldUnderAnyPalette()
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
     if (dark)
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(ColourPairs::darkDesktop());
     Opened opened;
     opened.window->lockScores(true);
-    const QList<QWidget *> widgets = opened.window->findChildren<QWidget *>();
     int checked = 0;
-    for (QWidget *widget : widgets) {
-        const QPalette palette = widget->palette();
-        const QPalette::ColorGroup group =
-            widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs;
-        if (qobject_cast<QLabel *>(widget) && !static_cast<QLabel *>(widget)->text().isEmpty())
-            pairs = {{QPalette::WindowText, QPalette::Window}};
-        else if (qobject_cast<QLineEdit *>(widget))
-            pairs = {{QPalette::Text, QPalette::Base},
-                     {QPalette::HighlightedText, QPalette::Highlight}};
-        else if (qobject_cast<QComboBox *>(widget) || qobject_cast<QPushButton *>(widget))
-            pairs = {{QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
-        else if (qobject_cast<PictureButton *>(widget) &&
-                 !static_cast<PictureButton *>(widget)->text().isEmpty())
-            pairs = {{QPalette::WindowText, QPalette::Window}};
-        for (const auto &[text, background] : pairs) {
-            const double ratio = WindowChecks::contrast(palette.color(group, text),
-                                                        palette.color(group, background));
-            QVERIFY2(ratio >= 4.5,
-                     qPrintable(QStringLiteral("%1 '%2': %3")
-                                    .arg(widget->objectName(), widget->property("text").toString())
-                                    .arg(ratio)));
-            ++checked;
-        }
-    }
+    const QStringList weak = ColourPairs::weak(opened.window, &checked);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(u'\n')));
     QVERIFY(checked > 40);
 }
 

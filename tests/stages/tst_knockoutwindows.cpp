@@ -4,6 +4,7 @@
 #include "stages/QuarterFinalsWindow.h"
 #include "stages/SemiFinalsWindow.h"
 
+#include "ColourPairs.h"
 #include "FaultyDiskRows.h"
 #include "ScratchMount.h"
 #include "SourceTree.h"
@@ -15,11 +16,15 @@
 #include "ui/AnimationPlayer.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowFrame.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +170,13 @@ bool seedFinalists2004()
            settings.save(Setting::SemiWinner2, "Greece").ok();
 }
 
+// What a screen reader calls the widget.
+QString spoken(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 bool isSet(Setting s)
 {
     const QString absent = QStringLiteral("<absent>");
@@ -209,6 +221,10 @@ private Q_SLOTS:
     void typedScoreOnAFaultyDisk_data();
     void typedScoreOnAFaultyDisk();
     void realTournamentPlayedThrough();
+    void namesFollowTheSides();
+    void everyControlNamed();
+    void coloursHoldUnderAnyPalette_data();
+    void coloursHoldUnderAnyPalette();
 
 private:
     QStringList m_messages;
@@ -950,6 +966,82 @@ void tst_KnockoutWindows::realTournamentPlayedThrough()
     QCOMPARE(folder.bytes("fina.res"), StageFolder::resultBytes({{"0", "1"}}));
     QCOMPARE(folder.bytes("3rd.res"), StageFolder::dashes(1));
     QVERIFY(m_messages.isEmpty());
+}
+
+// Catches names kept from the sides the window opened with: a screen reader would call the
+// semi-final's boxes after a pairing long decided.
+void tst_KnockoutWindows::namesFollowTheSides()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Bracket b;
+    play(b.quarters, 1, "2", "1");
+    QCOMPARE(spoken(Bracket::home(b.semis(), 1)),
+             QStringLiteral("Portugal goals against Sweden or Netherlands, 30 June"));
+    QCOMPARE(spoken(Bracket::child(b.semis(), "report1")),
+             QStringLiteral("Match report, Portugal against Sweden or Netherlands"));
+    QCOMPARE(spoken(Bracket::home(b.final(), 1)),
+             QStringLiteral("Winner Semifinal P1 goals against Winner Semifinal P2, 4 July"));
+
+    // The third quarter-final is Sweden against the Netherlands.
+    play(b.quarters, 3, "4", "5");
+    QCOMPARE(spoken(Bracket::home(b.semis(), 1)),
+             QStringLiteral("Portugal goals against Netherlands, 30 June"));
+    QCOMPARE(spoken(Bracket::away(b.semis(), 1)),
+             QStringLiteral("Netherlands goals against Portugal, 30 June"));
+    QCOMPARE(spoken(Bracket::child(b.semis(), "stadium1")),
+             QStringLiteral("Stadium information, Portugal against Netherlands: Alvalade"));
+}
+
+// Catches an unlock picture, a close picture or a stage list a screen reader reads as nothing,
+// and pictures of two matches read alike, in any of the three windows.
+void tst_KnockoutWindows::everyControlNamed()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(seedFinalists2004());
+    Bracket b;
+    playQuarterFinals2004(b.quarters);
+    QVERIFY(Bracket::unlockShown(b.quarters));
+    QCOMPARE(spoken(Bracket::child(b.quarters, "unlock")),
+             QStringLiteral("Unlock Quarter-Finals results"));
+    QCOMPARE(spoken(Bracket::child(b.quarters, "close")), QStringLiteral("Close Quarter-Finals"));
+    QVERIFY(spoken(Bracket::child(b.semis(), "unlock")).startsWith(u"Unlock Semifinals"));
+    for (QWidget *window : {static_cast<QWidget *>(b.quarters.data()),
+                            static_cast<QWidget *>(b.semis()), static_cast<QWidget *>(b.final())}) {
+        const QStringList unnamed = WindowChecks::unnamedControls(window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    }
+    QCOMPARE(spoken(Bracket::child(b.quarters, "report4")),
+             QStringLiteral("Match report, Czech Republic against Denmark"));
+}
+
+void tst_KnockoutWindows::coloursHoldUnderAnyPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches a text colour set without its background in any of the three windows (the final's
+// light panel included), and pairs under 4.5:1.
+void tst_KnockoutWindows::coloursHoldUnderAnyPalette()
+{
+    QFETCH(bool, dark);
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    if (dark)
+        QApplication::setPalette(ColourPairs::darkDesktop());
+    Bracket b;
+    int checked = 0;
+    for (QWidget *window : {static_cast<QWidget *>(b.quarters.data()),
+                            static_cast<QWidget *>(b.semis()), static_cast<QWidget *>(b.final())}) {
+        const QStringList weak = ColourPairs::weak(window, &checked);
+        QVERIFY2(weak.isEmpty(), qPrintable(weak.join(u'\n')));
+    }
+    QVERIFY(checked > 40);
 }
 
 QTEST_MAIN(tst_KnockoutWindows)
