@@ -160,6 +160,9 @@ void PlayersDatabaseWindow::buildCard()
     m_number = addLabel(this, QStringLiteral("number"), QStringLiteral("N"),
                         QRect(kBadgeBox.left() + 2, 7, kBadgeBox.width() - 4, 28), large,
                         kDarkOrange, Qt::AlignCenter);
+    // Each on its own band of the picture.
+    PanelColours::setPair(m_name, kDarkOrange, kLightOrange);
+    PanelColours::setPair(m_number, kDarkOrange, kLightYellow);
 
     const char *const captions[] = {"Country", "Born",   "Position", "Actual Club ",
                                     "Height",  "Weight", "Caps"};

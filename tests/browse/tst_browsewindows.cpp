@@ -66,6 +66,10 @@ QColor behind(const QPalette &palette, QPalette::ColorRole role)
 QList<std::tuple<QString, QColor, QColor>> pairsOf(const QWidget *widget)
 {
     const QPalette palette = widget->palette();
+    // A label draws its text in the window's text colour.
+    if (qobject_cast<const QLabel *>(widget))
+        return {{QStringLiteral("label"), palette.color(QPalette::WindowText),
+                 behind(palette, QPalette::Window)}};
     QList<std::tuple<QString, QColor, QColor>> pairs = {
         {QStringLiteral("text"), palette.color(QPalette::Text), behind(palette, QPalette::Base)},
     };
@@ -174,15 +178,24 @@ void tst_BrowseWindows::textStandsOut_data()
     const QList<std::tuple<const char *, Browser, QStringList>> windows = {
         {"teams",
          Browser::Teams,
-         {"teamSelector", "infoText", "roadText", "squadList", "coachText"}},
-        {"player card", Browser::PlayerCard, {"playerSelector"}},
+         {"teamSelector", "infoText", "roadText", "squadList", "coachText", "teamTitle",
+          "selectCaption"}},
+        {"player card",
+         Browser::PlayerCard,
+         {"playerSelector", "selectCaption", "cardTitle", "positionCaption", "position",
+          "matches"}},
         {"players database",
          Browser::PlayersDatabase,
-         {"teams", "players", "search", "played", "goals", "bookings", "sentOff"}},
-        {"referees", Browser::Referees, {"selector", "refereeText"}},
-        {"history", Browser::History, {"selector", "storyText", "resultsText"}},
-        {"memorabilia", Browser::Memorabilia, {"selector", "itemText"}},
-        {"stadium", Browser::Stadium, {"description"}},
+         {"teams", "players", "search", "played", "goals", "bookings", "sentOff", "name",
+          "number"}},
+        {"referees",
+         Browser::Referees,
+         {"selector", "refereeText", "selectCaption", "refereeTitle"}},
+        {"history",
+         Browser::History,
+         {"selector", "storyText", "resultsText", "selectCaption", "editionTitle"}},
+        {"memorabilia", Browser::Memorabilia, {"selector", "itemText", "selectCaption"}},
+        {"stadium", Browser::Stadium, {"description", "title", "match1", "seats", "owners"}},
     };
     for (const auto &[name, browser, controls] : windows) {
         QTest::addRow("%s, dark desktop", name) << Desktop::Dark << browser << controls;
@@ -190,7 +203,7 @@ void tst_BrowseWindows::textStandsOut_data()
     }
 }
 
-// Catches a box, list or selector whose text colour or background was left to the desktop:
+// Catches a box, list, selector or label whose text colour or background was left to the desktop:
 // under a dark palette the players list showed near-white on light orange (1.4:1) and the
 // Euro Stuff selector dark red on near-black.
 void tst_BrowseWindows::textStandsOut()
