@@ -11,7 +11,7 @@ class QWidget;
 
 namespace PanelColours {
 
-// A dark brown selection on the light panels, white on it: seen at a glance, 8:1.
+// A dark brown selection on the light panels, white on it: seen at a glance, near 10:1.
 QColor selection();
 QColor selectedText();
 

@@ -17,7 +17,8 @@ QRect clickAreaOf(const QRect &spot, int left, int up, int right, int down)
 
 constexpr int kReach = 4;
 
-// Twice the distance's square from the pixel to the square's centre, in half pixels.
+// The squared distance from the pixel to the square's centre, counted in half pixels so that a
+// centre between two pixels stays a whole number.
 qint64 distance(const QRect &spot, QPoint pixel)
 {
     const qint64 dx = 2 * pixel.x() - (2 * spot.left() + spot.width() - 1);
