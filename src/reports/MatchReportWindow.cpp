@@ -21,6 +21,7 @@ const QColor kText(Qt::white);
 const QColor kPanel(0xd9, 0xdc, 0xd6);
 const QColor kPanelText(0x14, 0x1e, 0x16);
 const QColor kBoxBase(0x3a, 0x3d, 0x3b);
+const QColor kBoxEdge(0x16, 0x1a, 0x17);
 const QColor kScoreBase(0x0b, 0x2e, 0x19);
 const QColor kYellowCard(0xff, 0xf3, 0x8a);
 const QColor kRedCard(0xd8, 0x1e, 0x1e);
@@ -72,6 +73,10 @@ MatchReportWindow::MatchReportWindow(const MatchReportHandOver &fixture, RosterF
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_background(backgroundPicture())
+    , m_homeTeam(fixture.teamaso1.trimmed().isEmpty() ? QStringLiteral("Home")
+                                                      : fixture.teamaso1.trimmed())
+    , m_awayTeam(fixture.teamaso2.trimmed().isEmpty() ? QStringLiteral("Away")
+                                                      : fixture.teamaso2.trimmed())
 {
     AppFonts::install();
     setObjectName(QStringLiteral("MatchReportWindow"));
@@ -113,12 +118,12 @@ void MatchReportWindow::buildHeader()
     homeFlag->setObjectName(QStringLiteral("homeFlag"));
     homeFlag->setGeometry(QRect(QPoint(kMargin + 4, 10), flag));
     homeFlag->setPixmap(QPixmap(m_sheet.homeFlag));
-    homeFlag->setAccessibleName(m_sheet.homeName);
+    homeFlag->setAccessibleName(QStringLiteral("Flag of ") + m_homeTeam);
     auto *awayFlag = new QLabel(this);
     awayFlag->setObjectName(QStringLiteral("awayFlag"));
     awayFlag->setGeometry(QRect(QPoint(width() - kMargin - 4 - flag.width(), 10), flag));
     awayFlag->setPixmap(QPixmap(m_sheet.awayFlag));
-    awayFlag->setAccessibleName(m_sheet.awayName);
+    awayFlag->setAccessibleName(QStringLiteral("Flag of ") + m_awayTeam);
 
     const QFont name = AppFonts::arial(11.25, true);
     addLabel(this, QStringLiteral("homeName"), m_sheet.homeName, QRect(kMargin + 4, 62, 230, 22),
@@ -138,10 +143,8 @@ void MatchReportWindow::buildHeader()
         box->setLineWidth(2);
         fill(box, kScoreBase);
         // A reader reads the name in place of the text: the name carries the score.
-        const QString team = key[0] == 'h' ? m_sheet.homeName : m_sheet.awayName;
-        box->setAccessibleName(QStringLiteral("%1 goals: %2")
-                                   .arg(team.isEmpty() ? QStringLiteral("Team") : team)
-                                   .arg(score));
+        box->setAccessibleName(
+            QStringLiteral("%1 goals: %2").arg(key[0] == 'h' ? m_homeTeam : m_awayTeam).arg(score));
     }
     addLabel(this, QStringLiteral("scoreDash"), QStringLiteral("-"), QRect(centre - 10, 22, 20, 44),
              scoreFont, Qt::AlignCenter);
@@ -157,8 +160,8 @@ void MatchReportWindow::buildLineup(const QRect &place, const char *side,
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     fill(panel, kPanel);
-    const QString team = prefix == u"home" ? m_sheet.homeName : m_sheet.awayName;
-    panel->setAccessibleName((team.isEmpty() ? prefix : team) + QStringLiteral(" line-up"));
+    panel->setAccessibleName((prefix == u"home" ? m_homeTeam : m_awayTeam) +
+                             QStringLiteral(" line-up"));
 
     const int top = (place.height() - kRowHeight * int(rows.size())) / 2;
     const QFont font = AppFonts::arial(9, true);
@@ -243,8 +246,11 @@ QPlainTextEdit *MatchReportWindow::addTextBox(const QString &name, const QString
     palette.setColor(QPalette::Base, kBoxBase);
     palette.setColor(QPalette::Text, kText);
     palette.setColor(QPalette::Window, kBoxBase);
-    palette.setColor(QPalette::WindowText, kText);
+    // The edge: a 2 px frame leaves the focus ring room before the text starts.
+    palette.setColor(QPalette::WindowText, kBoxEdge);
     box->setPalette(palette);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(2);
     box->setPlainText(text);
     box->setAccessibleName(spoken);
     box->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the ") + spoken.toLower());

@@ -8,13 +8,20 @@
 #include "reports/MatchReportWindow.h"
 #include "ui/AnimationPlayer.h"
 
+#include "../stages/ColourPairs.h"
 #include "SourceTree.h"
+#include "WindowChecks.h"
+#include "ui/ShellStyle.h"
+#include "ui/WindowFrame.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +58,13 @@ QString text(const QWidget &window, const QString &name)
     return QStringLiteral("<no %1>").arg(name);
 }
 
+// What a screen reader calls the widget.
+QString spoken(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 } // namespace
 
 class tst_MatchReportWindow : public QObject
@@ -69,6 +83,11 @@ private Q_SLOTS:
     void damagedReportsOpen_data();
     void damagedReportsOpen();
     void rosterParsedOncePerChange();
+    void readByAScreenReader();
+    void coloursHoldUnderAnyPalette_data();
+    void coloursHoldUnderAnyPalette();
+    void focusShowsTwoPixelsWide_data();
+    void focusShowsTwoPixelsWide();
 
 private:
     bool writeReport(const QByteArray &bytes);
@@ -311,6 +330,101 @@ void tst_MatchReportWindow::rosterParsedOncePerChange()
     const std::unique_ptr<MatchReportWindow> window = open(roster);
     QCOMPARE(roster.parseCount(), 2);
     QVERIFY(text(*window, "goals").contains(u"FIGO (POR)"));
+}
+
+// Catches a score a screen reader never reads (the name stood in for the number), boxes named
+// by code names, and a window off the program's frame (no Escape, no focus on opening).
+void tst_MatchReportWindow::readByAScreenReader()
+{
+    QVERIFY(writeReport("c\r\n" + kLists().toLatin1() +
+                        "\"POR\",\"GOAL\",7,0,10,\"\"\r\n"
+                        "\"GRE\",\"GOAL\",1,0,20,\"\"\r\n"
+                        "\"GRE\",\"GOAL\",13,0,30,\"\"\r\n"));
+    RosterFile roster(m_app->filePath(QStringLiteral("data/roosters.txt")));
+    const std::unique_ptr<MatchReportWindow> window = open(roster);
+    QVERIFY(WindowFrame::of(window.get()));
+    QCOMPARE(window->sheet().homeScore, 1);
+    QCOMPARE(window->sheet().awayScore, 2);
+    QCOMPARE(spoken(window->findChild<QLabel *>("homeScore")), QStringLiteral("Portugal goals: 1"));
+    QCOMPARE(spoken(window->findChild<QLabel *>("awayScore")), QStringLiteral("Greece goals: 2"));
+    const char *boxes[][2] = {{"goals", "Goals of the match"},
+                              {"substitutions", "Substitutions"},
+                              {"comment", "Comments on the match"}};
+    for (const auto &[name, expected] : boxes) {
+        auto *box = window->findChild<QPlainTextEdit *>(QString::fromLatin1(name));
+        QVERIFY(box && box->isReadOnly());
+        QCOMPARE(spoken(box), QString::fromLatin1(expected));
+    }
+    const QStringList unnamed = WindowChecks::unnamedControls(window.get());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(window->focusWidget());
+    QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+void tst_MatchReportWindow::coloursHoldUnderAnyPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// Catches a text colour set without its background (the desktop's then shows through) and pairs
+// under 4.5:1, the line-ups on their light panels included.
+void tst_MatchReportWindow::coloursHoldUnderAnyPalette()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    if (dark)
+        QApplication::setPalette(ColourPairs::darkDesktop());
+    QVERIFY(writeReport("a long comment\r\n" + kLists().toLatin1()));
+    RosterFile roster(m_app->filePath(QStringLiteral("data/roosters.txt")));
+    const std::unique_ptr<MatchReportWindow> window = open(roster);
+    int checked = 0;
+    const QStringList weak = ColourPairs::weak(window.get(), &checked);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(u'\n')));
+    QVERIFY(checked > 20);
+}
+
+void tst_MatchReportWindow::focusShowsTwoPixelsWide_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("goals") << "goals";
+    QTest::newRow("comment") << "comment";
+}
+
+// Catches a text box whose focus cannot be seen: no ring, a 1 px line, or a ring lost on the
+// box's dark grey (3:1 at least, on two rows of pixels).
+void tst_MatchReportWindow::focusShowsTwoPixelsWide()
+{
+    QFETCH(QString, box);
+    ShellStyle::install();
+    QVERIFY(writeReport("comment\r\n"));
+    RosterFile roster(m_app->filePath(QStringLiteral("data/roosters.txt")));
+    const std::unique_ptr<MatchReportWindow> window = open(roster);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *target = window->findChild<QPlainTextEdit *>(box);
+    auto *other = window->findChild<QPlainTextEdit *>(box == u"goals" ? "comment" : "goals");
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    const QImage plain = window->grab(target->geometry()).toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    const QImage ringed = window->grab(target->geometry()).toImage();
+    const auto standsOut = [&](QPoint at) {
+        return WindowChecks::contrast(ringed.pixelColor(at), plain.pixelColor(at)) >= 3.0;
+    };
+    int rows = 0;
+    int columns = 0;
+    for (int d = 0; d < 4; ++d) {
+        rows += standsOut({ringed.width() / 3, d}) ? 1 : 0;
+        columns += standsOut({d, ringed.height() / 2}) ? 1 : 0;
+    }
+    QVERIFY2(rows >= 2 && columns >= 2,
+             qPrintable(QStringLiteral("%1 rows, %2 columns").arg(rows).arg(columns)));
 }
 
 QTEST_MAIN(tst_MatchReportWindow)

@@ -44,19 +44,19 @@ inline QStringList weak(const QWidget *window, int *counted = nullptr)
         const QPalette palette = widget->palette();
         const QPalette::ColorGroup group =
             widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        // What the widget draws its text in, on what; boxes and lists also their text, and the
-        // selection.
+        // What the widget draws its text in, on what; boxes their text and the selection, a
+        // drop-down list its button too.
         QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs;
-        const bool box = qobject_cast<const QLineEdit *>(widget) ||
-                         qobject_cast<const QPlainTextEdit *>(widget) ||
-                         qobject_cast<const QComboBox *>(widget);
+        const bool list = qobject_cast<const QComboBox *>(widget);
+        const bool box = list || qobject_cast<const QLineEdit *>(widget) ||
+                         qobject_cast<const QPlainTextEdit *>(widget);
         const QString text = widget->property("text").toString();
         if (box)
             pairs = {{QPalette::Text, QPalette::Base},
                      {QPalette::HighlightedText, QPalette::Highlight}};
-        if (box || ((qobject_cast<const QLabel *>(widget) ||
-                     qobject_cast<const QAbstractButton *>(widget)) &&
-                    !text.isEmpty()))
+        if (list || ((qobject_cast<const QLabel *>(widget) ||
+                      qobject_cast<const QAbstractButton *>(widget)) &&
+                     !text.isEmpty()))
             pairs.append({widget->foregroundRole(), widget->backgroundRole()});
         for (const auto &[text, background] : pairs) {
             const double ratio = WindowChecks::contrast(palette.color(group, text),
