@@ -8,6 +8,7 @@
 #include "browse/StadiumWindow.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
+#include "shell/WindowDirector.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/PictureButton.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void stadiumFolderShown();
     void nameLeavingTheFolderOpensNothing();
     void titleFitsTheTitlePanel_data();
+    void escapeClosesThePair_data();
+    void escapeClosesThePair();
     void titleFitsTheTitlePanel();
 
 private:
@@ -322,6 +326,41 @@ void tst_StadiumWindows::titleFitsTheTitlePanel()
     QVERIFY(label->geometry().right() <= EntrySelector::kPanelRight - 4);
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     QVERIFY(label->font().pointSizeF() >= 9);
+}
+
+void tst_StadiumWindows::escapeClosesThePair_data()
+{
+    QTest::addColumn<bool>("onTheMap"); // else on the stadium window
+    QTest::newRow("on the map") << true;
+    QTest::newRow("on the stadium window") << false;
+}
+
+// Catches Escape closing one of the pair and leaving the other open: it closes both, as the
+// close pictures do.
+void tst_StadiumWindows::escapeClosesThePair()
+{
+    QFETCH(bool, onTheMap);
+    QWidget main;
+    main.show();
+    HandOver handOver;
+    // The director keeps the main window's picture by reference.
+    const QImage background;
+    WindowDirector director(handOver, main, background);
+    director.open(WindowDirector::Window::StadiumMap);
+    QPointer<StadiumMapWindow> map = director.stadiumMapWindow();
+    QVERIFY(map);
+    QTest::mouseClick(map->spotButton(QStringLiteral("Leiria")), Qt::LeftButton);
+    QPointer<StadiumWindow> stadium = director.stadiumWindow();
+    QVERIFY(stadium);
+    QWidget *window = onTheMap ? static_cast<QWidget *>(map) : stadium.data();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                    Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!map);
+    QVERIFY(!stadium);
+    QVERIFY(director.linkBanner());
 }
 
 QTEST_MAIN(tst_StadiumWindows)
