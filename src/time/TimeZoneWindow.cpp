@@ -244,7 +244,15 @@ void TimeZoneWindow::showWholeNames()
         // What the box cannot show on a narrow screen, its tip and a screen reader still say.
         list->setToolTip(list->currentText());
     }
-    setFixedWidth(160 + widest + 13);
+    // Wider by the same on either side, so it stays where it was placed, inside the screen.
+    const int grow = 160 + widest + 13 - width();
+    setFixedWidth(width() + grow);
+    QPoint place = pos() - QPoint(grow / 2, 0);
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        place.setX(qBound(area.left(), place.x(), area.right() + 1 - frameGeometry().width()));
+    }
+    move(place);
 }
 
 bool TimeZoneWindow::pick(int list, int index)

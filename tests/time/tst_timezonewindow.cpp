@@ -137,6 +137,7 @@ private Q_SLOTS:
     void lookAndFrame();
     void zoneNamesShownWhole_data();
     void zoneNamesShownWhole();
+    void widenedWindowStaysCentred();
     void readableUnderEitherPalette_data();
     void readableUnderEitherPalette();
     void focusIsSeen();
@@ -678,6 +679,30 @@ void tst_TimeZoneWindow::zoneNamesShownWhole()
         QCOMPARE(face->text(QAccessible::Value), list->currentText());
     }
     QCOMPARE(window->list(TimeZoneWindow::kUserList)->currentText(), longest);
+    window->close();
+}
+
+// Catches the window widened to its right only: placed centred on the screen before its
+// catalogue is read, it must stay centred once its lists have grown.
+void tst_TimeZoneWindow::widenedWindowStaysCentred()
+{
+    QList<TimeZoneEntry> entries = threeZones();
+    entries.append(zone(QStringLiteral("(GMT) Greenwich Mean Time: Canary, Dublin, Faroe, Lisbon, "
+                                       "Madeira"),
+                        QStringLiteral("Long Standard Time"), rule(0, false)));
+    HandOver handOver;
+    auto *window =
+        new TimeZoneWindow(handOver, {}, fakeSource(entries, QStringLiteral("Long Standard Time")));
+    const QPoint centre = window->frameGeometry().center();
+    const int before = window->width();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->width() > before);
+    // Within the few pixels of the frame's border, added once the window is shown; the growth
+    // is a hundred and more.
+    QVERIFY(window->width() - before > 100);
+    QVERIFY(qAbs(window->frameGeometry().center().x() - centre.x()) <= 4);
+    QVERIFY(qAbs(window->frameGeometry().center().y() - centre.y()) <= 4);
     window->close();
 }
 
