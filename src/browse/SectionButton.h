@@ -11,7 +11,7 @@ class SectionButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    SectionButton(const QString &label, QWidget *parent = nullptr);
+    explicit SectionButton(const QString &label, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
