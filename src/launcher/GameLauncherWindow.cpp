@@ -155,7 +155,8 @@ GameLauncherWindow::GameLauncherWindow(GameLauncherHandOver &fixture, QWidget *p
         flag->setFrameShape(QFrame::Box);
         flag->setLineWidth(1);
         flag->setScaledContents(true);
-        flag->setAccessibleName(team);
+        if (!team.trimmed().isEmpty())
+            flag->setAccessibleName(QStringLiteral("Flag of ") + team);
         // A missing flag leaves the frame empty.
         const QPixmap picture(AppPaths::current().flag(team));
         if (!picture.isNull())
