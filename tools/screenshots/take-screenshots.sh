@@ -167,11 +167,17 @@ frame_of() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-# The main window: the program's largest window named "Calvento" (the link banner is too).
+# The main window and the link banner under it, by title: "Calvento" for both, or "Calvento
+# links" for the banner.
+is_shell() {
+    xdotool getwindowname "$1" 2>/dev/null | grep -Eqix 'calvento( links?)?'
+}
+
+# The main window: the largest of those two.
 main_window() {
     local id best='' area=0 g
     for id in $(program_windows); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Calvento ] || continue
+        is_shell "$id" || continue
         read -r _ _ w h <<<"$(frame_of "$id")"
         g=$((w * h))
         if [ "$g" -gt "$area" ]; then
@@ -187,10 +193,10 @@ main_window() {
 new_windows() {
     local before=$1 now fresh last='' same=0 _
     for _ in $(seq 80); do
-        # The main window and the link banner (both "Calvento") are never what a click opened:
-        # the banner is made again when a window closes.
+        # The main window and the link banner are never what a click opened: the banner is
+        # made again when a window closes.
         now=$(program_windows | while read -r id; do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Calvento ] || echo "$id"
+            is_shell "$id" || echo "$id"
         done)
         fresh=$(comm -13 <(tr ' ' '\n' <<<"$before" | sort) <(echo "$now") | tr '\n' ' ')
         if [ -n "${fresh// /}" ] && [ "$fresh" = "$last" ]; then
@@ -312,7 +318,7 @@ close_all_but_main() {
     local id
     for id in $(program_windows); do
         [ "$id" = "$main" ] && continue
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Calvento ] && continue
+        is_shell "$id" && continue
         close_window "$id" "$@" || true
     done
 }
