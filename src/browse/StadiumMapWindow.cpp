@@ -67,6 +67,8 @@ StadiumMapWindow::StadiumMapWindow(StadiumHandOver &handOver, QWidget *parent)
         });
         m_spotButtons[std::size_t(i)] = button;
     }
+    // The map opens on its first spot: a Space typed at once opens a stadium, not the close.
+    m_spotButtons.front()->setFocus();
 
     m_blinkTimer = AnimationClock::timer([this] {
         m_blinkPending = false;

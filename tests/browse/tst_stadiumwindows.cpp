@@ -164,11 +164,11 @@ void tst_StadiumWindows::spotsByKeyboard_data()
     QTest::addColumn<int>("tabs");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("stadium");
-    QTest::newRow("first spot, Space") << 1 << int(Qt::Key_Space) << "Braga";
-    QTest::newRow("third spot, Return") << 3 << int(Qt::Key_Return) << "Dragao";
-    QTest::newRow("fourth spot, Enter") << 4 << int(Qt::Key_Enter) << "Bessa";
+    QTest::newRow("first spot at opening, Space") << 0 << int(Qt::Key_Space) << "Braga";
+    QTest::newRow("third spot, Return") << 2 << int(Qt::Key_Return) << "Dragao";
+    QTest::newRow("fourth spot, Enter") << 3 << int(Qt::Key_Enter) << "Bessa";
     QTest::newRow("last spot, Space")
-        << 10 << int(Qt::Key_Space) << QString::fromUtf8("Faro-Loul\u00e9");
+        << 9 << int(Qt::Key_Space) << QString::fromUtf8("Faro-Loul\u00e9");
 }
 
 void tst_StadiumWindows::spotsByKeyboard()
@@ -180,7 +180,11 @@ void tst_StadiumWindows::spotsByKeyboard()
     StadiumMapWindow map(handOver);
     map.show();
     QVERIFY(QTest::qWaitForWindowActive(&map));
-    QTRY_COMPARE(QApplication::focusWidget(), map.closeImage());
+    // It opens on the first spot; the close picture is before it.
+    QTRY_COMPARE(QApplication::focusWidget(), map.spotButton(QStringLiteral("Braga")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), map.closeImage());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), map.spotButton(stadium));
