@@ -228,8 +228,13 @@ void WindowDirector::open(Window window)
     current = create(window);
     if (!current)
         return;
-    if (route.place == Place::Beside)
-        WindowFrame::placeBeside(current, opener);
+    if (route.place == Place::Beside) {
+        QRect inSight = opener->frameGeometry();
+        // The banner hangs under the main window: both stay in sight.
+        if (opener == &m_mainWindow && linkBanner() && linkBanner()->isVisible())
+            inSight = inSight.united(linkBanner()->frameGeometry());
+        WindowFrame::placeBeside(current, inSight);
+    }
     current->show();
     if (route.whenOpen == WhenOpen::Replaced) {
         current->raise();

@@ -160,11 +160,20 @@ void WindowFrame::centre(QWidget *window)
 
 void WindowFrame::placeBeside(QWidget *window, const QWidget *opener)
 {
+    if (!opener || opener == window || !opener->isVisible()) {
+        centre(window);
+        return;
+    }
+    placeBeside(window, opener->frameGeometry());
+}
+
+void WindowFrame::placeBeside(QWidget *window, const QRect &inSight)
+{
     centre(window);
-    if (!opener || opener == window || !opener->isVisible())
+    if (inSight.isEmpty())
         return;
     const QRect area = availableArea(window);
-    const QRect other = opener->frameGeometry();
+    const QRect other = inSight;
     QRect centred = window->frameGeometry();
     // A window that leaves most of the other in sight keeps the centre.
     if (overlap(centred, other) * 4 <= qint64(other.width()) * other.height())

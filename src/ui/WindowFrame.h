@@ -91,6 +91,8 @@ public:
     // Puts window on the screen's centre, unless that hides most of opener: then beside it, on
     // the side where both can be seen best within the screen.
     static void placeBeside(QWidget *window, const QWidget *opener);
+    // The same for what lies on the screen at inSight (a window and what hangs under it).
+    static void placeBeside(QWidget *window, const QRect &inSight);
     static void centre(QWidget *window);
 
     // The close action, or closing the window.

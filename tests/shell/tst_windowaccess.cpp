@@ -230,13 +230,14 @@ void tst_WindowAccess::windowOverAnotherOpensBesideIt_data()
     QTest::newRow("player card over teams") << Window::Teams << Window::PlayerCard;
 }
 
-// Catches a window opened exactly over the one it was asked from (the card hid Teams whole):
-// it opens where most of the other stays in sight, on the screen.
+// Catches a window opened exactly over the one it was asked from (the card hid Teams whole), or
+// over the banner under the main window: it opens where most of the other stays in sight.
 void tst_WindowAccess::windowOverAnotherOpensBesideIt()
 {
     QFETCH(Window, under);
     QFETCH(Window, over);
     QWidget *first = m_main.get();
+    m_director->open(Window::LinkBanner);
     if (under != Window::LinkBanner) {
         m_director->open(under);
         first = m_director->windowFor(under);
@@ -256,6 +257,11 @@ void tst_WindowAccess::windowOverAnotherOpensBesideIt()
     QVERIFY2(hidden * 5 <= whole * 3,
              qPrintable(QStringLiteral("%1 of %2 hidden").arg(hidden).arg(whole)));
     QVERIFY(second->screen()->availableGeometry().contains(second->frameGeometry()));
+    // Over the main window, the banner under it stays in sight too.
+    if (first == m_main.get()) {
+        QVERIFY(m_director->linkBanner() && m_director->linkBanner()->isVisible());
+        QVERIFY(!second->frameGeometry().intersects(m_director->linkBanner()->frameGeometry()));
+    }
 }
 
 QTEST_MAIN(tst_WindowAccess)
