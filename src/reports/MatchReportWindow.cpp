@@ -9,6 +9,7 @@
 #include "ui/WindowFrame.h"
 #include "ui/clsTransForm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -181,8 +182,14 @@ void MatchReportWindow::buildLineup(const QRect &place, const char *side,
         card->setVisible(rows[i].card != MatchReportSheet::Card::None);
         card->setAccessibleName(cardName(rows[i].card));
 
+        // A long name ("5-Giovanni van Bronckhorst") in a smaller size rather than cut off.
+        const int room = place.width() - 30;
+        QFont fitted = font;
+        while (QFontMetrics(fitted).horizontalAdvance(rows[i].text) > room &&
+               fitted.pointSizeF() > 7)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
         QLabel *row = addLabel(panel, prefix + QStringLiteral("Row") + index, rows[i].text,
-                               QRect(26, y, place.width() - 32, kRowHeight), font,
+                               QRect(24, y, room, kRowHeight), fitted,
                                Qt::AlignLeft | Qt::AlignVCenter, kPanelText, kPanel);
         if (rows[i].card != MatchReportSheet::Card::None)
             row->setAccessibleDescription(cardName(rows[i].card));

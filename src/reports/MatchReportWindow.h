@@ -46,9 +46,9 @@ private:
                                const QString &text, bool bold);
 
     MatchReportSheet m_sheet;
+    QPixmap m_background;
     // The sides as the fixture names them, read to a screen reader: the sheet shouts them.
     QString m_homeTeam;
     QString m_awayTeam;
-    QPixmap m_background;
     AnimationPlayer *m_stadium = nullptr;
 };
