@@ -14,6 +14,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/SpokenComboName.h"
 #include "ui/WindowFrame.h"
 
 #include <QComboBox>
@@ -81,10 +82,12 @@ void GroupStageWindow::buildControls()
 
     m_stageList = new QComboBox(this);
     m_stageList->setObjectName(QStringLiteral("stageList"));
+    // Named for what it does, its entry read as its value; before its entries, which a screen
+    // reader is told of.
+    SpokenComboName::give(m_stageList, QStringLiteral("Stage shown: a group, or the final stage"));
     m_stageList->setFont(AppFonts::tahoma(kControlPoints));
     m_stageList->setGeometry(296, 11, 193, 21);
     m_stageList->setCursor(pointer);
-    m_stageList->setAccessibleName(QStringLiteral("Stage shown: a group, or the final stage"));
     StageControls::setLightControlColours(m_stageList);
     // Picking the group already shown reloads it from its files, as any pick does.
     connect(m_stageList, &QComboBox::activated, this, &GroupStageWindow::stageChosen);

@@ -6,6 +6,7 @@
 #include "ui/AppFonts.h"
 #include "ui/PictureButton.h"
 #include "ui/SharedArt.h"
+#include "ui/SpokenComboName.h"
 #include "ui/WindowFrame.h"
 
 #include <QComboBox>
@@ -39,13 +40,14 @@ void QuarterFinalsWindow::buildControls()
 
     m_stageList = new QComboBox(this);
     m_stageList->setObjectName(QStringLiteral("stageList"));
+    // Before its entries: a screen reader is told of them, and keeps what it was told first.
+    SpokenComboName::give(m_stageList,
+                          QStringLiteral("Stage shown: the group stage, or the final stage"));
     m_stageList->setFont(AppFonts::tahoma(StageControls::kControlPoints));
     m_stageList->setGeometry(374, 10, 193, 21);
     m_stageList->setCursor(pointer);
     m_stageList->addItems({kGroupStage, kFinalStage});
     m_stageList->setCurrentIndex(1);
-    m_stageList->setAccessibleName(
-        QStringLiteral("Stage shown: the group stage, or the final stage"));
     StageControls::setLightControlColours(m_stageList);
     connect(m_stageList, &QComboBox::activated, this, &QuarterFinalsWindow::stageChosen);
 

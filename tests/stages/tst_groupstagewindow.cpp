@@ -16,6 +16,7 @@
 #include "ui/PictureButton.h"
 #include "ui/ShellStyle.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -965,6 +966,9 @@ void tst_GroupStageWindow::keyboardAloneFillsAGroup()
     }
     press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("help"));
+    QSignalSpy help(opened.window.data(), &GroupStageWindow::helpRequested);
+    press(Qt::Key_Return);
+    QCOMPARE(help.size(), 1);
 
     QCOMPARE(folder.bytes("groupb.res"), StageFolder::resultBytes(results));
     // France 7 points, England 6, Croatia 2, Switzerland 1 (T4, T3, T1, T2), top to bottom.
@@ -984,7 +988,14 @@ void tst_GroupStageWindow::keyboardAloneFillsAGroup()
     for (int i = 0; i < 10 && focusName() != u"stageList"; ++i)
         press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("stageList"));
-    press(Qt::Key_End);
+    press(Qt::Key_Up);
+    QCOMPARE(opened.text("heading"), QStringLiteral("Group A"));
+    // The list opened with Space, its last entry picked with Return.
+    auto *list = opened.child<QComboBox>(QStringLiteral("stageList"));
+    press(Qt::Key_Space);
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_End);
+    QTest::keyClick(list->view(), Qt::Key_Return);
     QCOMPARE(finalStage.size(), 1);
     QVERIFY(m_messages.isEmpty());
 }

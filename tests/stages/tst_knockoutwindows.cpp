@@ -18,6 +18,7 @@
 #include "ui/PictureButton.h"
 #include "ui/WindowFrame.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -177,6 +178,28 @@ QString spoken(QWidget *widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// A key pressed where the keyboard focus is, as the user presses it.
+void press(int key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key));
+}
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Tabs on until the named control has the focus, at most once round the window.
+bool tabTo(const QString &name)
+{
+    for (int i = 0; i < 30 && focusName() != name; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return focusName() == name;
+}
+
 bool isSet(Setting s)
 {
     const QString absent = QStringLiteral("<absent>");
@@ -222,6 +245,7 @@ private Q_SLOTS:
     void typedScoreOnAFaultyDisk();
     void realTournamentPlayedThrough();
     void namesFollowTheSides();
+    void keyboardAloneThroughTheQuarterFinals();
     void everyControlNamed();
     void coloursHoldUnderAnyPalette_data();
     void coloursHoldUnderAnyPalette();
@@ -1014,6 +1038,52 @@ void tst_KnockoutWindows::everyControlNamed()
     }
     QCOMPARE(spoken(Bracket::child(b.quarters, "report4")),
              QStringLiteral("Match report, Czech Republic against Denmark"));
+}
+
+// With keys alone from the quarter-finals' opening focus: the four results typed box by box, the
+// unlock pressed, the stage list opened and "Group Stage" picked. Catches a Tab order out of
+// reading order, an unlock only a mouse can press, and a stage list Return and Space cannot work.
+void tst_KnockoutWindows::keyboardAloneThroughTheQuarterFinals()
+{
+    StageFolder folder;
+    QVERIFY(folder.ok());
+    Bracket b;
+    QVERIFY(QTest::qWaitForWindowActive(b.quarters));
+    QTRY_COMPARE(focusName(), QStringLiteral("stageList"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("close"));
+    for (int row = 1; row <= 4; ++row) {
+        const ScorePair &score = kQuarterFinals2004.at(row - 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("homeScore%1").arg(row));
+        press(Qt::Key_0 + score.home.toInt());
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("awayScore%1").arg(row));
+        press(Qt::Key_0 + score.away.toInt());
+        if (row < 4) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), QStringLiteral("stadium%1").arg(row));
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), QStringLiteral("report%1").arg(row));
+        }
+    }
+    QCOMPARE(folder.bytes("4tos.res"), StageFolder::resultBytes(kQuarterFinals2004));
+    QVERIFY(b.quarters->isLocked());
+
+    QVERIFY(tabTo(QStringLiteral("unlock")));
+    press(Qt::Key_Return);
+    QVERIFY(!b.quarters->isLocked());
+    QVERIFY(Bracket::boxesEnabled(b.quarters, true));
+
+    QSignalSpy groupStage(b.quarters.data(), &QuarterFinalsWindow::groupStageRequested);
+    QVERIFY(tabTo(QStringLiteral("stageList")));
+    auto *list = Bracket::child<QComboBox>(b.quarters, "stageList");
+    press(Qt::Key_Space);
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Up);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QCOMPARE(groupStage.size(), 1);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void tst_KnockoutWindows::coloursHoldUnderAnyPalette_data()
