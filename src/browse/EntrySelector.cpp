@@ -3,6 +3,7 @@
 
 #include "browse/PanelColours.h"
 #include "ui/AppFonts.h"
+#include "ui/SpokenComboName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,8 @@ QComboBox *create(QWidget *parent, const QString &name, const QRect &place,
 {
     auto *selector = new QComboBox(parent);
     selector->setObjectName(QStringLiteral("selector"));
-    selector->setAccessibleName(name);
+    // Named for what it picks, not for the entry it shows.
+    SpokenComboName::give(selector, name);
     selector->setGeometry(place);
     selector->setFont(AppFonts::tahoma(8.25));
     selector->setEditable(true);

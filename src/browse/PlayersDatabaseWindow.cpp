@@ -10,6 +10,7 @@
 #include "ui/AccentRowDelegate.h"
 #include "ui/AppFonts.h"
 #include "ui/PhotoCrossFade.h"
+#include "ui/SpokenComboName.h"
 #include "ui/WindowFrame.h"
 #include "ui/clsTransForm.h"
 
@@ -94,6 +95,8 @@ void PlayersDatabaseWindow::buildList()
     const QFont caption = AppFonts::tahoma(8.25, true);
 
     m_teams = new QComboBox(this);
+    // Named for what it picks, not for the team it shows.
+    SpokenComboName::give(m_teams, QStringLiteral("Team whose players are listed"));
     m_teams->setObjectName(QStringLiteral("teams"));
     m_teams->setGeometry(8, 8, 177, 21);
     m_teams->setEditable(true);
@@ -110,7 +113,6 @@ void PlayersDatabaseWindow::buildList()
     m_teams->setCurrentIndex(-1);
     m_teams->setEditText(PlayerListModel::kAllTeams.toString());
     PanelColours::setPair(m_teams, kListText, kLightOrange);
-    m_teams->setAccessibleName(QStringLiteral("Team whose players are listed"));
     connect(m_teams, &QComboBox::activated, this,
             [this](int index) { pickTeam(m_teams->itemText(index)); });
 

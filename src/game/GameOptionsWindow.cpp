@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameOptionsWindow.h"
 
-#include "game/FocusHalo.h"
-#include "game/SpokenComboName.h"
+#include "ui/FocusHalo.h"
+#include "ui/SpokenComboName.h"
 #include "ui/AppFonts.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"

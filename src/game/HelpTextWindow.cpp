@@ -3,7 +3,7 @@
 
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
-#include "game/FocusHalo.h"
+#include "ui/FocusHalo.h"
 #include "game/HelpTextFile.h"
 #include "ui/AppFonts.h"
 #include "ui/WindowFrame.h"

@@ -258,8 +258,7 @@ QWidget *WindowDirector::create(Window window)
     case Window::QuarterFinals:
         return createKnockout();
     case Window::TimeZone:
-        return new TimeZoneWindow(m_handOver, background, TimeZoneWindow::systemSource(),
-                                  &m_mainWindow);
+        return new TimeZoneWindow(m_handOver, TimeZoneWindow::systemSource(), &m_mainWindow);
     case Window::HelpText:
         return new HelpTextWindow(m_handOver.helpText, background, &m_mainWindow);
     case Window::MatchReport:

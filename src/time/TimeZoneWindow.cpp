@@ -3,11 +3,11 @@
 
 #include "core/AppSettings.h"
 #include "core/HandOver.h"
-#include "game/FocusHalo.h"
-#include "game/SpokenComboName.h"
 #include "time/TimeShift.h"
 #include "ui/AppFonts.h"
+#include "ui/FocusHalo.h"
 #include "ui/MessageBox.h"
+#include "ui/SpokenComboName.h"
 #include "ui/WindowFrame.h"
 
 #include <QAbstractItemView>
@@ -95,7 +95,7 @@ TimeZoneWindow::Source TimeZoneWindow::systemSource(std::function<QList<QByteArr
     return source;
 }
 
-TimeZoneWindow::TimeZoneWindow(HandOver &handOver, const QImage &, Source source, QWidget *parent)
+TimeZoneWindow::TimeZoneWindow(HandOver &handOver, Source source, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_handOver(handOver)

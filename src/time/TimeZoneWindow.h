@@ -45,10 +45,9 @@ public:
     static constexpr int kTournamentList = 0;
     static constexpr int kUserList = 1;
 
-    // Nothing is read until the window is first shown. The window paints a background of its
-    // own: a picture handed in is not used.
-    explicit TimeZoneWindow(HandOver &handOver, const QImage &background = {},
-                            Source source = systemSource(), QWidget *parent = nullptr);
+    // Nothing is read until the window is first shown. It paints a plain background of its own.
+    explicit TimeZoneWindow(HandOver &handOver, Source source = systemSource(),
+                            QWidget *parent = nullptr);
 
     // The time shift in hours, shared with every window through the hand-over.
     int diferencia() const;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/FocusHalo.h"
+#include "ui/FocusHalo.h"
 
 #include <QApplication>
 #include <QPainter>

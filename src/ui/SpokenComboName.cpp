@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/SpokenComboName.h"
+#include "ui/SpokenComboName.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -10,5 +10,7 @@ class QString;
 class SpokenComboName
 {
 public:
+    // Call on a new box, before anything else is done with it: a screen reader's view of a box,
+    // once made, is kept for the box's life.
     static void give(QComboBox *box, const QString &name);
 };

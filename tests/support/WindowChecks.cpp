@@ -90,8 +90,11 @@ QStringList WindowChecks::unnamedControls(const QWidget *window)
         const QString who = QStringLiteral("%1 '%2' called '%3'")
                                 .arg(QString::fromLatin1(control->metaObject()->className()),
                                      control->objectName(), name);
+        const auto *list = qobject_cast<const QComboBox *>(control);
         if (saysNothing(name))
             faults.append(who);
+        else if (list && name == list->currentText().trimmed())
+            faults.append(who + QStringLiteral(" (by the entry it shows)"));
         else if (++seen[kindOf(control) + u'\n' + name] == 2)
             faults.append(who + QStringLiteral(" (twice)"));
     }

@@ -13,7 +13,8 @@ namespace WindowChecks {
 // Every control of the window a user can act on (buttons and pictures, boxes, lists, drop-down
 // lists, calendars, anything Tab reaches) whose name, as a screen reader reads it, is missing or
 // says nothing of its purpose: empty, one or two signs ("?", "X", "<>"), a code name
-// ("infoText"), or the same as another control of its kind in the window. Each entry names the
+// ("infoText"), a drop-down list named by the entry it shows, or the same as another control of
+// its kind in the window. Each entry names the
 // control's class, object name and what it is called.
 QStringList unnamedControls(const QWidget *window);
 

@@ -290,7 +290,7 @@ void tst_TimeZoneWindow::greenwichSearch()
     }
     entries[0].rule = rule(0, false);
     HandOver handOver;
-    auto *window = new TimeZoneWindow(handOver, {}, fakeSource(entries, QStringLiteral("Zone 0")));
+    auto *window = new TimeZoneWindow(handOver, fakeSource(entries, QStringLiteral("Zone 0")));
     window->show();
 
     QCOMPARE(window->list(0)->currentIndex(), expected);
@@ -332,7 +332,7 @@ void tst_TimeZoneWindow::computersZone()
     QFETCH(int, expected);
     QFETCH(int, shift);
     HandOver handOver;
-    auto *window = new TimeZoneWindow(handOver, {}, fakeSource(entries, current));
+    auto *window = new TimeZoneWindow(handOver, fakeSource(entries, current));
     window->show();
     QCOMPARE(window->list(1)->currentIndex(), expected);
     QCOMPARE(window->selected(1).display, entries.at(expected).display);
@@ -347,7 +347,7 @@ void tst_TimeZoneWindow::pickingRecomputesAndSaves()
 {
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(stored(), QStringLiteral("8"));
@@ -382,7 +382,7 @@ void tst_TimeZoneWindow::repickingTheShownEntrySaves()
 {
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(stored(), QStringLiteral("8"));
@@ -439,7 +439,7 @@ void tst_TimeZoneWindow::keepsTheUsersZone()
 
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Eastern Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Eastern Standard Time")));
     window->show();
     QCOMPARE(window->list(TimeZoneWindow::kUserList)->currentIndex(), expected);
     const int shiftOf[] = {-5, 0, 8};
@@ -458,7 +458,7 @@ void tst_TimeZoneWindow::emptyCatalogue()
                                        QStringLiteral("TimeDif"), QStringLiteral("7")));
     HandOver handOver;
     handOver.timeZone.diferencia = 7;
-    auto *window = new TimeZoneWindow(handOver, {}, fakeSource({}, QStringLiteral("UTC")));
+    auto *window = new TimeZoneWindow(handOver, fakeSource({}, QStringLiteral("UTC")));
     window->show();
     QVERIFY(window->isVisible());
     QCOMPARE(window->list(0)->count(), 0);
@@ -489,7 +489,7 @@ void tst_TimeZoneWindow::missingDatabase()
     HandOver handOver;
     handOver.timeZone.diferencia = 2;
     QPointer<TimeZoneWindow> window = new TimeZoneWindow(
-        handOver, {}, TimeZoneWindow::systemSource([zoneIds] { return zoneIds; }), &mainWindow);
+        handOver, TimeZoneWindow::systemSource([zoneIds] { return zoneIds; }), &mainWindow);
     window->show();
 
     QCOMPARE(m_messages.size(), 1);
@@ -521,7 +521,7 @@ void tst_TimeZoneWindow::unwritableStore()
     SettingsStore::setSharedFile(blocker.fileName() + QStringLiteral("/settings.conf"));
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
     window->show();
     QCOMPARE(handOver.timeZone.diferencia, 8);
     QCOMPARE(m_messages.size(), 1);
@@ -538,7 +538,7 @@ void tst_TimeZoneWindow::nothingHappensBeforeOpening()
     HandOver handOver;
     auto year = std::make_shared<int>(0);
     QPointer<TimeZoneWindow> window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time"), year));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time"), year));
     window->setDiferencia(4);
     QCOMPARE(handOver.timeZone.diferencia, 4);
     QCOMPARE(window->diferencia(), 4);
@@ -561,11 +561,9 @@ void tst_TimeZoneWindow::nothingHappensBeforeOpening()
 // above every other one.
 void tst_TimeZoneWindow::lookAndFrame()
 {
-    QImage background(499, 300, QImage::Format_RGB32);
-    background.fill(QColor(0x80, 0x10, 0x60));
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, background, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -656,7 +654,7 @@ void tst_TimeZoneWindow::zoneNamesShownWhole()
     entries.append(zone(longest, QStringLiteral("Long Standard Time"), rule(0, false)));
     HandOver handOver;
     auto *window =
-        new TimeZoneWindow(handOver, {}, fakeSource(entries, QStringLiteral("Long Standard Time")));
+        new TimeZoneWindow(handOver, fakeSource(entries, QStringLiteral("Long Standard Time")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (int k : {TimeZoneWindow::kTournamentList, TimeZoneWindow::kUserList}) {
@@ -692,7 +690,7 @@ void tst_TimeZoneWindow::widenedWindowStaysCentred()
                         QStringLiteral("Long Standard Time"), rule(0, false)));
     HandOver handOver;
     auto *window =
-        new TimeZoneWindow(handOver, {}, fakeSource(entries, QStringLiteral("Long Standard Time")));
+        new TimeZoneWindow(handOver, fakeSource(entries, QStringLiteral("Long Standard Time")));
     const QPoint centre = window->frameGeometry().center();
     const int before = window->width();
     window->show();
@@ -729,7 +727,7 @@ void tst_TimeZoneWindow::readableUnderEitherPalette()
 
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QImage shot = window->grab().toImage();
@@ -763,7 +761,7 @@ void tst_TimeZoneWindow::focusIsSeen()
     ShellStyle::install();
     HandOver handOver;
     auto *window = new TimeZoneWindow(
-        handOver, {}, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
+        handOver, fakeSource(threeZones(), QStringLiteral("Tokyo Standard Time")));
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QColor ring = WindowFrame::linkColour();
