@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -228,6 +229,10 @@ void WindowDirector::open(Window window)
     current = create(window);
     if (!current)
         return;
+    // Closed, it hands the keyboard back: a window manager may leave no window active, and then
+    // no key reaches the program, F6 included.
+    connect(current, &QObject::destroyed, this,
+            [this, back = QPointer<QWidget>(opener)] { handFocusBack(back); });
     if (route.place == Place::Beside) {
         QRect inSight = opener->frameGeometry();
         // The banner hangs under the main window: both stay in sight.
@@ -509,6 +514,21 @@ bool WindowDirector::isOurs(const QWidget *window) const
     if (window == &m_mainWindow || window == m_semiFinals || window == m_final)
         return true;
     return std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
+}
+
+void WindowDirector::handFocusBack(const QPointer<QWidget> &opener)
+{
+    // Once the closing is over, unless another of ours took the focus meanwhile.
+    QTimer::singleShot(0, this, [this, opener] {
+        QWidget *active = QApplication::activeWindow();
+        if (active && isOurs(active))
+            return;
+        QWidget *back = opener && opener->isVisible() ? opener.data() : &m_mainWindow;
+        if (!back->isVisible())
+            return;
+        back->raise();
+        back->activateWindow();
+    });
 }
 
 void WindowDirector::cycleWindows(int step)

@@ -145,6 +145,8 @@ private:
     // After an import: every open window that shows results reads them again.
     void reloadTournamentWindows();
     bool isOurs(const QWidget *window) const;
+    // A window closed: the one it was opened from, else the main window, takes the keyboard.
+    void handFocusBack(const QPointer<QWidget> &opener);
 
     HandOver &m_handOver;
     QWidget &m_mainWindow;

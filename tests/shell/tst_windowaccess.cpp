@@ -37,6 +37,7 @@ private Q_SLOTS:
     void f6GoesThroughTheOpenWindows();
     void knockoutStackMovesAsOne();
     void windowOverAnotherOpensBesideIt_data();
+    void closedWindowHandsTheKeyboardBack();
     void windowOverAnotherOpensBesideIt();
 
 private:
@@ -262,6 +263,27 @@ void tst_WindowAccess::windowOverAnotherOpensBesideIt()
         QVERIFY(m_director->linkBanner() && m_director->linkBanner()->isVisible());
         QVERIFY(!second->frameGeometry().intersects(m_director->linkBanner()->frameGeometry()));
     }
+}
+
+// Catches a window closed with Escape leaving no window active, so that no key, not even F6,
+// reaches the program: the window it was opened from takes the keyboard again.
+void tst_WindowAccess::closedWindowHandsTheKeyboardBack()
+{
+    m_director->open(Window::GroupStage);
+    QWidget *schedule = m_director->windowFor(Window::GroupStage);
+    QVERIFY(schedule);
+    schedule->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), schedule);
+    m_handOver.stadium.stadium = QStringLiteral("Dragao");
+    m_director->open(Window::Stadium);
+    QPointer<QWidget> stadium = m_director->windowFor(Window::Stadium);
+    QVERIFY(stadium);
+    QTRY_COMPARE(QApplication::activeWindow(), stadium.data());
+    // What a window manager may do as the window goes: activate none.
+    QApplication::setActiveWindow(nullptr);
+    QTest::keyClick(stadium, Qt::Key_Escape);
+    QTRY_VERIFY(!stadium);
+    QTRY_COMPARE(QApplication::activeWindow(), schedule);
 }
 
 QTEST_MAIN(tst_WindowAccess)
