@@ -5,7 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/Catalogue.h"
 #include "core/HandOver.h"
-#include "exchange/ExchangeArt.h"
+#include "stages/ExchangeArt.h"
 #include "stages/GroupStageProgress.h"
 #include "stages/ScoreBox.h"
 #include "stages/StageArt.h"

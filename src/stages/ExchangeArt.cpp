@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exchange/ExchangeArt.h"
+#include "stages/ExchangeArt.h"
 
 #include <QPainter>
 #include <QPainterPath>
