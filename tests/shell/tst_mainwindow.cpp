@@ -962,7 +962,8 @@ void tst_MainWindow::calendarDayByKeyboard_data()
     QTest::newRow("Return") << int(Qt::Key_Return) << true;
     QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
     QTest::newRow("Space") << int(Qt::Key_Space) << true;
-    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    // Not a letter or a digit: those start the calendar's own typing of a date.
+    QTest::newRow("another key") << int(Qt::Key_F2) << false;
 }
 
 // Catches a calendar that only a mouse can ask: the day picked with the arrows is looked up on
