@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day search as the user runs it: a day clicked in the main window's calendar, or the
 // "Today" picture, and what the today's matches window then shows.
+#include "ColourPairs.h"
 #include "calendar/TodayMatchesWindow.h"
 #include "ui/PictureButton.h"
 
@@ -462,14 +463,7 @@ void tst_TodayMatchesWindow::textsReadableOnTheirGround_data()
 void tst_TodayMatchesWindow::textsReadableOnTheirGround()
 {
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    QPalette desktop = before;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
-    QApplication::setPalette(desktop);
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const ColourPairs::DesktopPalette desktop(dark);
 
     QVERIFY(AppSettings().save(Setting::TimeShift, QStringLiteral("0")));
     makeMainWindow();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ColourPairs.h"
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/SettingsStore.h"
@@ -384,14 +385,7 @@ void tst_GameOptionsWindow::readableUnderEitherPalette_data()
 void tst_GameOptionsWindow::readableUnderEitherPalette()
 {
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    QPalette desktop = before;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
-    QApplication::setPalette(desktop);
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const ColourPairs::DesktopPalette desktop(dark);
 
     QImage picture(500, 302, QImage::Format_RGB32);
     picture.fill(QColor(0x4b, 0x80, 0x48)); // the lightest green of the main picture

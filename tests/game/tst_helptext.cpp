@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ColourPairs.h"
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
 #include "game/HelpTextFile.h"
@@ -213,14 +214,7 @@ void tst_HelpText::readableUnderEitherPalette_data()
 void tst_HelpText::readableUnderEitherPalette()
 {
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    QPalette desktop = before;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
-    QApplication::setPalette(desktop);
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const ColourPairs::DesktopPalette desktop(dark);
 
     HelpTextHandOver members{QStringLiteral("Calvento Credits"), QStringLiteral("credits")};
     HelpTextWindow window(members, QImage());

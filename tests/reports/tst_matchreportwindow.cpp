@@ -8,7 +8,7 @@
 #include "reports/MatchReportWindow.h"
 #include "ui/AnimationPlayer.h"
 
-#include "../stages/ColourPairs.h"
+#include "ColourPairs.h"
 #include "SourceTree.h"
 #include "WindowChecks.h"
 #include "ui/ShellStyle.h"
@@ -376,10 +376,7 @@ void tst_MatchReportWindow::coloursHoldUnderAnyPalette_data()
 void tst_MatchReportWindow::coloursHoldUnderAnyPalette()
 {
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    if (dark)
-        QApplication::setPalette(ColourPairs::darkDesktop());
+    const ColourPairs::DesktopPalette desktop(dark);
     QVERIFY(writeReport("a long comment\r\n" + kLists().toLatin1()));
     RosterFile roster(m_app->filePath(QStringLiteral("data/roosters.txt")));
     const std::unique_ptr<MatchReportWindow> window = open(roster);

@@ -1073,10 +1073,7 @@ void tst_GroupStageWindow::coloursHoldUnderAnyPalette()
     QFETCH(bool, dark);
     StageFolder folder;
     QVERIFY(folder.ok());
-    const QPalette before = QApplication::palette();
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    if (dark)
-        QApplication::setPalette(ColourPairs::darkDesktop());
+    const ColourPairs::DesktopPalette desktop(dark);
     Opened opened;
     opened.window->lockScores(true);
     int checked = 0;

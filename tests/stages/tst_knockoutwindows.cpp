@@ -1100,10 +1100,7 @@ void tst_KnockoutWindows::coloursHoldUnderAnyPalette()
     QFETCH(bool, dark);
     StageFolder folder;
     QVERIFY(folder.ok());
-    const QPalette before = QApplication::palette();
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    if (dark)
-        QApplication::setPalette(ColourPairs::darkDesktop());
+    const ColourPairs::DesktopPalette desktop(dark);
     Bracket b;
     int checked = 0;
     for (QWidget *window : {static_cast<QWidget *>(b.quarters.data()),

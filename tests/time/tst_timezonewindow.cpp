@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ColourPairs.h"
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/HandOver.h"
@@ -716,14 +717,7 @@ void tst_TimeZoneWindow::readableUnderEitherPalette_data()
 void tst_TimeZoneWindow::readableUnderEitherPalette()
 {
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    QPalette desktop = before;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        desktop.setColor(role, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf4, 0xf4, 0xf4));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        desktop.setColor(role, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
-    QApplication::setPalette(desktop);
-    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const ColourPairs::DesktopPalette desktop(dark);
 
     HandOver handOver;
     auto *window = new TimeZoneWindow(

@@ -16,6 +16,20 @@
 
 namespace ColourPairs {
 
+// A desktop palette, light or dark, set for the application while it lives; the one before comes
+// back after it.
+class DesktopPalette
+{
+public:
+    explicit DesktopPalette(bool dark);
+    ~DesktopPalette();
+    DesktopPalette(const DesktopPalette &) = delete;
+    DesktopPalette &operator=(const DesktopPalette &) = delete;
+
+private:
+    QPalette m_before;
+};
+
 // A dark desktop: light text on dark windows, boxes and buttons.
 inline QPalette darkDesktop()
 {
