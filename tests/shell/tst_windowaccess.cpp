@@ -4,6 +4,7 @@
 // moves when its background is dragged, and F6 reaches it.
 #include "shell/WindowDirector.h"
 
+#include "DirectorTest.h"
 #include "StageFolder.h"
 #include "WindowChecks.h"
 #include "core/HandOver.h"
@@ -24,7 +25,7 @@
 using Window = WindowDirector::Window;
 Q_DECLARE_METATYPE(WindowDirector::Window)
 
-class tst_WindowAccess : public QObject
+class tst_WindowAccess : public DirectorTest
 {
     Q_OBJECT
 
@@ -37,47 +38,18 @@ private Q_SLOTS:
     void f6GoesThroughTheOpenWindows();
     void knockoutStackMovesAsOne();
     void windowOverAnotherOpensBesideIt_data();
-    void closedWindowHandsTheKeyboardBack();
     void windowOverAnotherOpensBesideIt();
-
-private:
-    void addWindowRows();
-
-    std::unique_ptr<StageFolder> m_folder;
-    std::unique_ptr<QWidget> m_main;
-    QImage m_background;
-    HandOver m_handOver;
-    std::unique_ptr<WindowDirector> m_director;
-    QStringList m_messages;
+    void closedWindowHandsTheKeyboardBack();
 };
 
 void tst_WindowAccess::init()
 {
-    m_folder = std::make_unique<StageFolder>(StageFolder::WithMedia);
-    QVERIFY(m_folder->ok());
-    m_messages.clear();
-    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
-        m_messages.append(text);
-        return MessageBox::Answer::No;
-    });
-    m_handOver = HandOver();
-    m_background = QImage(500, 301, QImage::Format_RGB32);
-    m_background.fill(QColor(10, 120, 40));
-    m_main = std::make_unique<QWidget>();
-    m_main->setWindowTitle(QStringLiteral("Calvento"));
-    m_main->resize(500, 301);
-    WindowFrame::centre(m_main.get());
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
+    startDirector();
 }
 
 void tst_WindowAccess::cleanup()
 {
-    m_director.reset();
-    m_main.reset();
-    m_folder.reset();
-    MessageBox::setScript({});
+    stopDirector();
 }
 
 void tst_WindowAccess::everyWindow_data()

@@ -4,6 +4,7 @@
 // the schedule they were paired from.
 #include "shell/WindowDirector.h"
 
+#include "DirectorTest.h"
 #include "StageFolder.h"
 #include "browse/HistoryWindow.h"
 #include "browse/MemorabiliaWindow.h"
@@ -111,7 +112,7 @@ QWidget *windowOf(const WindowDirector &director, Window window)
 
 } // namespace
 
-class tst_WindowDirector : public QObject
+class tst_WindowDirector : public DirectorTest
 {
     Q_OBJECT
 
@@ -140,39 +141,16 @@ private Q_SLOTS:
     void bannerAwayWhileTheMapIsOpen();
     void webWindowWithoutItsProgramSaysWhy();
     void dayGroupStageLinkOpensTheSchedule();
-
-private:
-    std::unique_ptr<StageFolder> m_folder;
-    std::unique_ptr<QWidget> m_main;
-    QImage m_background;
-    HandOver m_handOver;
-    std::unique_ptr<WindowDirector> m_director;
-    QStringList m_messages;
 };
 
 void tst_WindowDirector::init()
 {
-    m_folder = std::make_unique<StageFolder>(StageFolder::WithMedia);
-    QVERIFY(m_folder->ok());
-    m_messages.clear();
-    MessageBox::setScript([this](MessageBox::Kind, const QString &, const QString &text) {
-        m_messages.append(text);
-        return MessageBox::Answer::No;
-    });
-    m_handOver = HandOver();
-    m_background = QImage(500, 301, QImage::Format_RGB32);
-    m_background.fill(QColor(10, 120, 40));
-    m_main = std::make_unique<QWidget>();
-    m_main->show();
-    m_director = std::make_unique<WindowDirector>(m_handOver, *m_main, m_background);
+    startDirector();
 }
 
 void tst_WindowDirector::cleanup()
 {
-    m_director.reset();
-    m_main.reset();
-    m_folder.reset();
-    MessageBox::setScript({});
+    stopDirector();
 }
 
 void tst_WindowDirector::secondRequest_data()
