@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameOptionsWindow.h"
 
-#include "ui/FocusHalo.h"
-#include "ui/SpokenComboName.h"
 #include "ui/AppFonts.h"
+#include "ui/FocusHalo.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/SpokenComboName.h"
 #include "ui/WindowFrame.h"
 
 #include <QCheckBox>

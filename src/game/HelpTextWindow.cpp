@@ -3,9 +3,9 @@
 
 #include "core/AppPaths.h"
 #include "core/HandOver.h"
-#include "ui/FocusHalo.h"
 #include "game/HelpTextFile.h"
 #include "ui/AppFonts.h"
+#include "ui/FocusHalo.h"
 #include "ui/WindowFrame.h"
 
 #include <QLabel>

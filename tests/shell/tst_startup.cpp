@@ -145,8 +145,8 @@ void tst_StartUp::onlyWindowsAreNative()
             if (child->isWindow())
                 continue;
             QVERIFY2(!child->internalWinId() && !child->testAttribute(Qt::WA_NativeWindow),
-                     qPrintable(QString::fromLatin1(child->metaObject()->className()) + u' '
-                                + child->objectName()));
+                     qPrintable(QString::fromLatin1(child->metaObject()->className()) + u' ' +
+                                child->objectName()));
         }
         const auto id = xcb_window_t(top->internalWinId());
         QVERIFY(id);
