@@ -238,7 +238,14 @@ void WindowDirector::open(Window window)
         // The banner hangs under the main window: both stay in sight.
         if (opener == &m_mainWindow && linkBanner() && linkBanner()->isVisible())
             inSight = inSight.united(linkBanner()->frameGeometry());
-        WindowFrame::placeBeside(current, inSight);
+        QList<QRect> alsoShown;
+        for (const QWidget *shown : openWindows()) {
+            if (shown != opener && shown != current)
+                alsoShown.append(shown->frameGeometry());
+        }
+        if (opener != &m_mainWindow && linkBanner() && linkBanner()->isVisible())
+            alsoShown.append(linkBanner()->frameGeometry());
+        WindowFrame::placeBeside(current, inSight, alsoShown);
     }
     current->show();
     if (route.whenOpen == WhenOpen::Replaced) {

@@ -167,7 +167,7 @@ void WindowFrame::placeBeside(QWidget *window, const QWidget *opener)
     placeBeside(window, opener->frameGeometry());
 }
 
-void WindowFrame::placeBeside(QWidget *window, const QRect &inSight)
+void WindowFrame::placeBeside(QWidget *window, const QRect &inSight, const QList<QRect> &alsoShown)
 {
     centre(window);
     if (inSight.isEmpty())
@@ -178,6 +178,13 @@ void WindowFrame::placeBeside(QWidget *window, const QRect &inSight)
     // A window that leaves most of the other in sight keeps the centre.
     if (overlap(centred, other) * 4 <= qint64(other.width()) * other.height())
         return;
+    // Hiding the window it opens over counts twice what hiding any other does.
+    const auto hidden = [&other, &alsoShown](const QRect &place) {
+        qint64 cost = 2 * overlap(place, other);
+        for (const QRect &shown : alsoShown)
+            cost += overlap(place, shown);
+        return cost;
+    };
     const QSize size = centred.size();
     const std::array<QRect, 4> candidates = {
         QRect(QPoint(other.right() + 1, other.top()), size),
@@ -186,13 +193,13 @@ void WindowFrame::placeBeside(QWidget *window, const QRect &inSight)
         QRect(QPoint(other.left(), other.top() - size.height()), size),
     };
     QRect best = centred;
-    qint64 bestOverlap = overlap(centred, other);
+    qint64 bestCost = hidden(centred);
     for (const QRect &candidate : candidates) {
         const QRect placed = within(candidate, area);
-        const qint64 hidden = overlap(placed, other);
-        if (hidden < bestOverlap) {
+        const qint64 cost = hidden(placed);
+        if (cost < bestCost) {
             best = placed;
-            bestOverlap = hidden;
+            bestCost = cost;
         }
     }
     window->move(best.topLeft());

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -91,8 +92,10 @@ public:
     // Puts window on the screen's centre, unless that hides most of opener: then beside it, on
     // the side where both can be seen best within the screen.
     static void placeBeside(QWidget *window, const QWidget *opener);
-    // The same for what lies on the screen at inSight (a window and what hangs under it).
-    static void placeBeside(QWidget *window, const QRect &inSight);
+    // The same for what lies on the screen at inSight (a window and what hangs under it), hiding
+    // as little as it can of the other windows shown as well.
+    static void placeBeside(QWidget *window, const QRect &inSight,
+                            const QList<QRect> &alsoShown = {});
     static void centre(QWidget *window);
 
     // The close action, or closing the window.

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void escapeLeftAloneWhereItWouldEndTheProgram();
     void besideStaysOnTheScreen_data();
     void besideStaysOnTheScreen();
+    void besideSparesTheOtherWindows();
 };
 
 // Catches Escape closing the window while a drop-down list of it is open: the list goes first.
@@ -113,6 +114,23 @@ void tst_WindowFrame::besideStaysOnTheScreen()
             qint64(hiddenIfCentred.width()) * hiddenIfCentred.height());
     if (!hiddenIfCentred.isEmpty())
         QVERIFY(hidden.width() * hidden.height() < under.width() * under.height());
+}
+
+// Catches a window put beside the one it opens over but on top of a third one shown, where a
+// side as good was free.
+void tst_WindowFrame::besideSparesTheOtherWindows()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect opener(QPoint(), QSize(200, 150));
+    opener.moveCenter(area.center());
+    const QRect onTheRight(QPoint(opener.right() + 1, opener.top()), QSize(200, 150));
+    QWidget over(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    over.resize(200, 150);
+    WindowFrame::placeBeside(&over, opener, {onTheRight});
+    QVERIFY(!over.frameGeometry().intersects(opener));
+    QVERIFY(!over.frameGeometry().intersects(onTheRight));
+    WindowFrame::placeBeside(&over, opener);
+    QCOMPARE(over.frameGeometry().topLeft(), onTheRight.topLeft());
 }
 
 QTEST_MAIN(tst_WindowFrame)
