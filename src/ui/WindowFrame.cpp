@@ -175,9 +175,6 @@ void WindowFrame::placeBeside(QWidget *window, const QRect &inSight, const QList
     const QRect area = availableArea(window);
     const QRect other = inSight;
     QRect centred = window->frameGeometry();
-    // A window that leaves most of the other in sight keeps the centre.
-    if (overlap(centred, other) * 4 <= qint64(other.width()) * other.height())
-        return;
     // Hiding the window it opens over counts twice what hiding any other does.
     const auto hidden = [&other, &alsoShown](const QRect &place) {
         qint64 cost = 2 * overlap(place, other);
@@ -185,6 +182,9 @@ void WindowFrame::placeBeside(QWidget *window, const QRect &inSight, const QList
             cost += overlap(place, shown);
         return cost;
     };
+    // A window that leaves most of the others in sight keeps the centre.
+    if (hidden(centred) * 2 <= qint64(other.width()) * other.height())
+        return;
     const QSize size = centred.size();
     const std::array<QRect, 4> candidates = {
         QRect(QPoint(other.right() + 1, other.top()), size),

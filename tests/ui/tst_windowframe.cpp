@@ -131,6 +131,14 @@ void tst_WindowFrame::besideSparesTheOtherWindows()
     QVERIFY(!over.frameGeometry().intersects(onTheRight));
     WindowFrame::placeBeside(&over, opener);
     QCOMPARE(over.frameGeometry().topLeft(), onTheRight.topLeft());
+
+    // The card over Teams, which stands above the main window: the centre would hide the main
+    // window whole, though it hides nothing of Teams.
+    QRect main(QPoint(), QSize(200, 150));
+    main.moveCenter(area.center());
+    const QRect teams = main.translated(0, -150);
+    WindowFrame::placeBeside(&over, teams, {main});
+    QVERIFY(!over.frameGeometry().intersects(main));
 }
 
 QTEST_MAIN(tst_WindowFrame)
