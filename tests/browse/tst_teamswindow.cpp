@@ -5,6 +5,7 @@
 #include "Clips.h"
 #include "InkExtent.h"
 #include "ManualAnimationClock.h"
+#include "SettledClock.h"
 #include "browse/PlayerCardWindow.h"
 #include "browse/RosterFile.h"
 #include "browse/SectionButton.h"
@@ -151,7 +152,8 @@ void tst_TeamsWindow::init()
                       Clips::gif(QSize(8, 5), 100)));
     QVERIFY(QDir(m_app->path()).mkpath(QStringLiteral("players")));
     QVERIFY(solid(Qt::red).save(m_app->filePath(QStringLiteral("players/FRA-10.jpg"))));
-    m_roster = std::make_unique<RosterFile>(m_app->filePath(QStringLiteral("data/roosters.txt")));
+    const QString roster = m_app->filePath(QStringLiteral("data/roosters.txt"));
+    m_roster = std::make_unique<RosterFile>(roster, SettledClock::after(roster));
     m_playerCard = {};
 }
 
@@ -287,7 +289,6 @@ void tst_TeamsWindow::squadInFileOrder()
     QCOMPARE(entries(window->squadList()),
              QStringList({QStringLiteral("10.Martin Petrov"), QStringLiteral("1.Zdravko Zdravkov"),
                           QStringLiteral("7.Milen Petkov")}));
-    QTest::qWait(60); // the reader trusts no file changed within its clock's grain
     QVERIFY(write(QStringLiteral("data/roosters.txt"),
                   "\"BUL\",4,\"Ilian Stoyanov\",\"DF\",\"\",\"\",\"\",\"\",\"\",0,0,0,0\r\n"));
     QTest::mouseClick(window->viewButton(View::Rosters), Qt::LeftButton);

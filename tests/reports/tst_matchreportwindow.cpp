@@ -9,6 +9,7 @@
 #include "ui/AnimationPlayer.h"
 
 #include "ColourPairs.h"
+#include "SettledClock.h"
 #include "SourceTree.h"
 #include "WindowChecks.h"
 #include "ui/ShellStyle.h"
@@ -310,8 +311,7 @@ void tst_MatchReportWindow::rosterParsedOncePerChange()
     QVERIFY(
         writeReport(("comment\r\n" + kLists() + "\"POR\",\"GOAL\",7,0,10,\"\"\r\n").toLatin1()));
     const QString path = m_app->filePath(QStringLiteral("data/roosters.txt"));
-    QTest::qWait(60); // the reader does not trust a file changed within its clock's grain
-    RosterFile roster(path);
+    RosterFile roster(path, SettledClock::after(path));
     open(roster);
     QCOMPARE(roster.parseCount(), 1);
     open(roster);
@@ -326,7 +326,6 @@ void tst_MatchReportWindow::rosterParsedOncePerChange()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
-    QTest::qWait(60);
     const std::unique_ptr<MatchReportWindow> window = open(roster);
     QCOMPARE(roster.parseCount(), 2);
     QVERIFY(text(*window, "goals").contains(u"FIGO (POR)"));
