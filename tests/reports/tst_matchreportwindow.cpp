@@ -404,23 +404,8 @@ void tst_MatchReportWindow::focusShowsTwoPixelsWide()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *target = window->findChild<QPlainTextEdit *>(box);
     auto *other = window->findChild<QPlainTextEdit *>(box == u"goals" ? "comment" : "goals");
-    other->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(other->hasFocus());
-    const QImage plain = window->grab(target->geometry()).toImage();
-    target->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(target->hasFocus());
-    const QImage ringed = window->grab(target->geometry()).toImage();
-    const auto standsOut = [&](QPoint at) {
-        return WindowChecks::contrast(ringed.pixelColor(at), plain.pixelColor(at)) >= 3.0;
-    };
-    int rows = 0;
-    int columns = 0;
-    for (int d = 0; d < 4; ++d) {
-        rows += standsOut({ringed.width() / 3, d}) ? 1 : 0;
-        columns += standsOut({d, ringed.height() / 2}) ? 1 : 0;
-    }
-    QVERIFY2(rows >= 2 && columns >= 2,
-             qPrintable(QStringLiteral("%1 rows, %2 columns").arg(rows).arg(columns)));
+    const QString problem = WindowChecks::focusRingProblem(window.get(), target, other);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(tst_MatchReportWindow)

@@ -1107,26 +1107,8 @@ void tst_GroupStageWindow::focusShowsTwoPixelsWide()
     QWidget *target = opened.child(control);
     QVERIFY(target);
     QWidget *elsewhere = opened.child(control == u"help" ? "reset" : "help");
-    elsewhere->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(elsewhere->hasFocus());
-    const QImage plain = opened.window->grab(target->geometry()).toImage();
-    target->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(target->hasFocus());
-    const QImage ringed = opened.window->grab(target->geometry()).toImage();
-    QCOMPARE(ringed.size(), plain.size());
-
-    // Down from the top edge at the middle, and in from the left edge at half height.
-    const auto standsOut = [&](QPoint at) {
-        return WindowChecks::contrast(ringed.pixelColor(at), plain.pixelColor(at)) >= 3.0;
-    };
-    int rows = 0;
-    int columns = 0;
-    for (int d = 0; d < 4; ++d) {
-        rows += standsOut({ringed.width() / 2, d}) ? 1 : 0;
-        columns += standsOut({d, ringed.height() / 2}) ? 1 : 0;
-    }
-    QVERIFY2(rows >= 2 && columns >= 2,
-             qPrintable(QStringLiteral("%1 rows, %2 columns").arg(rows).arg(columns)));
+    const QString problem = WindowChecks::focusRingProblem(opened.window, target, elsewhere);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(tst_GroupStageWindow)

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -113,6 +114,32 @@ QString WindowChecks::windowRoleProblem(const QWidget *window)
     if (face->text(QAccessible::Name).trimmed().isEmpty())
         return QStringLiteral("a window without a name");
     return QString();
+}
+
+QString WindowChecks::focusRingProblem(QWidget *window, QWidget *control, QWidget *elsewhere)
+{
+    elsewhere->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([elsewhere] { return elsewhere->hasFocus(); }))
+        return QStringLiteral("the focus does not leave it");
+    const QImage plain = window->grab(control->geometry()).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([control] { return control->hasFocus(); }))
+        return QStringLiteral("it does not take the focus");
+    const QImage ringed = window->grab(control->geometry()).toImage();
+    if (ringed.size() != plain.size())
+        return QStringLiteral("its picture changed size");
+    const auto standsOut = [&](QPoint at) {
+        return contrast(ringed.pixelColor(at), plain.pixelColor(at)) >= 3.0;
+    };
+    int rows = 0;
+    int columns = 0;
+    for (int d = 0; d < 4; ++d) {
+        rows += standsOut({ringed.width() / 3, d}) ? 1 : 0;
+        columns += standsOut({d, ringed.height() / 2}) ? 1 : 0;
+    }
+    if (rows >= 2 && columns >= 2)
+        return QString();
+    return QStringLiteral("%1 rows, %2 columns").arg(rows).arg(columns);
 }
 
 double WindowChecks::contrast(const QColor &text, const QColor &background)

@@ -22,6 +22,12 @@ QStringList unnamedControls(const QWidget *window);
 // title; empty when it is, else what is wrong.
 QString windowRoleProblem(const QWidget *window);
 
+// How far control's keyboard focus shows: of the four rows of pixels under its top edge (a third
+// in) and the four columns inside its left edge (half way down), how many change by 3:1 at least
+// when the focus moves to it from elsewhere. A ring 2 px wide gives two of each. Empty when it
+// does, else what was seen.
+QString focusRingProblem(QWidget *window, QWidget *control, QWidget *elsewhere);
+
 // The contrast of two colours as WCAG counts it, 1 to 21.
 double contrast(const QColor &text, const QColor &background);
 
