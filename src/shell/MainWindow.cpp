@@ -236,7 +236,7 @@ void MainWindow::buildControls()
     m_calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
     // Colours through the palette: a style sheet would cost the start-up several milliseconds.
     QPalette calendarPalette = m_calendar->palette();
-    calendarPalette.setColor(QPalette::Highlight, QColor(0x1d, 0x3f, 0x73));
+    calendarPalette.setColor(QPalette::Highlight, WindowFrame::frameColour());
     calendarPalette.setColor(QPalette::HighlightedText, Qt::white);
     calendarPalette.setColor(QPalette::Base, QColor(0xfb, 0xf8, 0xef));
     calendarPalette.setColor(QPalette::AlternateBase, QColor(0xfb, 0xf8, 0xef));
