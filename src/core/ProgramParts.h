@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the program that are loaded or started only when they are wanted: the sound
-// module (Qt Multimedia), the web window's program (Qt WebEngine) and the print module (Qt Print
+// module (song decoders, sound server), the web window's program (Qt WebEngine) and the print module (Qt Print
 // Support). Each would cost every start-up for what most starts never use. Installed and in the
 // build tree alike they lie in <the executable's folder>/../lib/calvento2004, so tests and
 // benchmarks built beside the program find them the same way.

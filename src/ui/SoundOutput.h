@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the songs ask of the media framework. Qt Multimedia, with GStreamer and the sound
-// server's library behind it, takes longer to load than the whole main window takes to show, so
-// it lives in a module of its own (SoundModule) that is loaded with the first song, after the
-// window is on screen; the program knows it only through this interface.
+// What the songs ask of the sound module. The decoders and the sound server's library cost the
+// start-up more than they are worth before the first song, so they live in a module of their own
+// (SoundModule) that is loaded with the first song, after the window is on screen; the program
+// knows it only through this interface.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on a real X server (an Xvfb of the test's own), where its costs show: the main
 // window and the link banner are the only native windows, both off the task bar; nothing of
-// OpenGL, Qt Multimedia or WebEngine is loaded by the first paint; the built program loads none
-// of OpenGL and WebEngine before "Web Sites" is clicked, and the media framework only for a song.
+// OpenGL, the song decoders or WebEngine is loaded by the first paint; the built program loads none
+// of OpenGL and WebEngine before "Web Sites" is clicked, and the sound module only for a song.
 #include "AtFirstPaint.h"
 #include "SourceTree.h"
 #include "XWindows.h"
@@ -29,10 +29,10 @@
 
 namespace {
 
-// Libraries that must wait: OpenGL's driver (and the LLVM it compiles with), Qt Multimedia with
-// GStreamer and the sound server's library, WebEngine.
-const char *const kLater[] = {"libGLX_mesa",      "_dri.so",      "libLLVM", "WebEngine",
-                              "libQt6Multimedia", "libgstreamer", "libpulse"};
+// Libraries that must wait: OpenGL's driver (and the LLVM it compiles with), the song decoders
+// and the sound server's library, WebEngine.
+const char *const kLater[] = {"libGLX_mesa", "_dri.so",  "libLLVM",  "WebEngine",
+                              "libsndfile",  "libpulse", "libasound"};
 
 QStringList loadedOf(const QString &mapsFile, const QList<const char *> &names)
 {
@@ -165,7 +165,7 @@ void tst_StartUp::programLoadsNothingThatCanWait_data()
 
 // The program as built, main() included: with its window and the link banner up, no OpenGL
 // driver and no WebEngine; with the music off, no media framework at all; with it on, the song
-// player's module and Qt Multimedia come.
+// player's module and its decoders come.
 void tst_StartUp::programLoadsNothingThatCanWait()
 {
     QFETCH(QString, music);
@@ -193,9 +193,9 @@ void tst_StartUp::programLoadsNothingThatCanWait()
     const QStringList early = loadedOf(maps, {"libGLX_mesa", "_dri.so", "libLLVM", "WebEngine"});
     QVERIFY2(early.isEmpty(), qPrintable(early.join(u' ')));
     if (music == u"Disabled") {
-        QVERIFY(loadedOf(maps, {"libQt6Multimedia", "libgstreamer", "calvento_sound"}).isEmpty());
+        QVERIFY(loadedOf(maps, {"libsndfile", "libpulse", "calvento_sound"}).isEmpty());
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(loadedOf(maps, {"calvento_sound", "libQt6Multimedia"}).size(), 2,
+        QTRY_COMPARE_WITH_TIMEOUT(loadedOf(maps, {"calvento_sound", "libsndfile"}).size(), 2,
                                   10000);
     }
     program.terminate();
