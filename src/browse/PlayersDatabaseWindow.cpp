@@ -86,8 +86,12 @@ PlayersDatabaseWindow::PlayersDatabaseWindow(RosterFile &roster, QRandomGenerato
     buildCard();
 
     pickTeam(PlayerListModel::kAllTeams.toString());
-    if (const int rows = m_model->rowCount(); rows > 0)
-        showNamed(m_model->nameAt(int(random.bounded(rows))));
+    if (const int rows = m_model->rowCount(); rows > 0) {
+        // Selected in the list too, so the fan sees whom the card shows (the list scrolls to it
+        // when it is shown); the selection shows the card.
+        const QModelIndex first = m_model->index(int(random.bounded(rows)));
+        m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void PlayersDatabaseWindow::buildList()

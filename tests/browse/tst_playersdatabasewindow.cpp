@@ -135,6 +135,7 @@ private Q_SLOTS:
     void randomPickReachesEveryEntry();
     void statisticsBoxesTakeNoFocusOrInput();
     void tabbingIntoTheListPicksNoOne();
+    void openingPlayerIsSelectedInSight();
     void missingRosterLeavesInitialTexts();
     void changedRosterShowsAtNextKeystroke();
     void secondSelectionFadesFromThePhotoBefore();
@@ -459,9 +460,33 @@ void tst_PlayersDatabaseWindow::tabbingIntoTheListPicksNoOne()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(list->hasFocus());
     QCOMPARE(text(*window, "name"), shown);
-    // An arrow key is a pick.
+    // An arrow key is a pick, and goes on from the player shown.
+    const qsizetype at = kSorted.indexOf(shown);
+    QVERIFY(at >= 0);
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(text(*window, "name"), kSorted.at(1));
+    QCOMPARE(text(*window, "name"), kSorted.at(std::min(at + 1, kSorted.size() - 1)));
+}
+
+// Catches a card whose player the list does not show: the opening's pick is the list's
+// selected row, scrolled into sight in the shipped roster's long list.
+void tst_PlayersDatabaseWindow::openingPlayerIsSelectedInSight()
+{
+    AppPaths::setCurrent(kContent);
+    RosterFile shipped(kContent + QStringLiteral("/data/roosters.txt"));
+    for (const quint32 seed : {3u, 11u, 29u}) {
+        QRandomGenerator random(seed);
+        PlayersDatabaseWindow window(shipped, random);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = window.findChild<QListView *>(QStringLiteral("players"));
+        const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().data().toString(), text(window, "name"));
+        QCOMPARE(list->currentIndex(), selected.first());
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(selected.first())));
+    }
+    AppPaths::setCurrent(m_app->path());
 }
 
 void tst_PlayersDatabaseWindow::missingRosterLeavesInitialTexts()
