@@ -87,8 +87,8 @@ PlayersDatabaseWindow::PlayersDatabaseWindow(RosterFile &roster, QRandomGenerato
 
     pickTeam(PlayerListModel::kAllTeams.toString());
     if (const int rows = m_model->rowCount(); rows > 0) {
-        // Selected in the list too, so the fan sees whom the card shows (the list scrolls to it
-        // when it is shown); the selection shows the card.
+        // Selected in the list too, so the fan sees whom the card shows; the selection shows the
+        // card.
         const QModelIndex first = m_model->index(int(random.bounded(rows)));
         m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
     }
@@ -307,4 +307,13 @@ QPixmap PlayersDatabaseWindow::backgroundPicture()
 void PlayersDatabaseWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, m_background);
+}
+
+void PlayersDatabaseWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The opening's player in the middle of the list, with its neighbours round it.
+    if (!m_shown && m_list->currentIndex().isValid())
+        m_list->scrollTo(m_list->currentIndex(), QAbstractItemView::PositionAtCenter);
+    m_shown = true;
 }

@@ -35,6 +35,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildList();
@@ -58,4 +59,5 @@ private:
     // Played, goals, bookings, sent off.
     std::array<QLineEdit *, 4> m_statistics{};
     PhotoCrossFade *m_photo = nullptr;
+    bool m_shown = false;
 };

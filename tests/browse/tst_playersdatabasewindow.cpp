@@ -468,7 +468,7 @@ void tst_PlayersDatabaseWindow::tabbingIntoTheListPicksNoOne()
 }
 
 // Catches a card whose player the list does not show: the opening's pick is the list's
-// selected row, scrolled into sight in the shipped roster's long list.
+// selected row, scrolled to the middle of the shipped roster's long list.
 void tst_PlayersDatabaseWindow::openingPlayerIsSelectedInSight()
 {
     AppPaths::setCurrent(kContent);
@@ -484,7 +484,9 @@ void tst_PlayersDatabaseWindow::openingPlayerIsSelectedInSight()
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().data().toString(), text(window, "name"));
         QCOMPARE(list->currentIndex(), selected.first());
-        QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(selected.first())));
+        const QRect row = list->visualRect(selected.first());
+        QVERIFY(list->viewport()->rect().contains(row));
+        QVERIFY(qAbs(row.center().y() - list->viewport()->rect().center().y()) <= row.height());
     }
     AppPaths::setCurrent(m_app->path());
 }
