@@ -16,8 +16,9 @@ constexpr qint64 kChunkFrames = 2048;
 StreamSoundOutput::StreamSoundOutput(Listener listener, SinkOpener openSink)
     : m_listener(std::move(listener))
     , m_openSink(std::move(openSink))
-    , m_thread([this] { run(); })
+    , m_thread(QThread::create([this] { run(); }))
 {
+    m_thread->start();
 }
 
 StreamSoundOutput::~StreamSoundOutput()
@@ -27,7 +28,7 @@ StreamSoundOutput::~StreamSoundOutput()
         m_quit = true;
     }
     m_wake.notify_all();
-    m_thread.join();
+    m_thread->wait();
 }
 
 void StreamSoundOutput::setSource(const QString &file)

@@ -7,12 +7,13 @@
 #include "ui/sound/PcmSink.h"
 
 #include <QObject>
+#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 class StreamSoundOutput
     : public QObject
@@ -53,5 +54,7 @@ private:
     bool m_quit = false;
 
     std::atomic<qint64> m_positionMs{0};
-    std::thread m_thread;
+    // A QThread rather than a bare thread: the thread that posts the reports is then one Qt
+    // made, and cleans up, itself.
+    std::unique_ptr<QThread> m_thread;
 };
