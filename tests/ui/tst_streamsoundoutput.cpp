@@ -27,6 +27,7 @@ struct Recording
     qint64 queueFrames = 0;    // how many of the last frames the device still holds
     qint64 queued = 0;
     int opens = 0;
+    int sinks = 0; // open now
     int rate = 0;
     int channels = 0;
     bool noDevice = false;
@@ -34,6 +35,11 @@ struct Recording
     qint64 holdFrom = -1;       // a write blocks here until released, so a test can act mid-song
     bool holding = false;
 
+    int openSinks() const
+    {
+        std::lock_guard lock(mutex);
+        return sinks;
+    }
     qint64 frames() const
     {
         std::lock_guard lock(mutex);
@@ -55,9 +61,16 @@ struct Recording
 class RecorderSink : public PcmSink
 {
 public:
+    // Made with the recording's mutex held.
     explicit RecorderSink(Recording &recording)
         : m_recording(recording)
     {
+        ++m_recording.sinks;
+    }
+    ~RecorderSink() override
+    {
+        std::lock_guard lock(m_recording.mutex);
+        --m_recording.sinks;
     }
     bool write(const qint16 *samples, qint64 frames) override
     {
@@ -224,7 +237,7 @@ void tst_StreamSoundOutput::playsEverySampleOnce()
 }
 
 // A pause drops what the device still held and goes on from what was heard: nothing skipped,
-// nothing twice; nothing is written while paused.
+// nothing twice; the device is let go while paused.
 void tst_StreamSoundOutput::pauseGoesOnFromWhatWasHeard()
 {
     Recording recording;
@@ -241,11 +254,13 @@ void tst_StreamSoundOutput::pauseGoesOnFromWhatWasHeard()
     QTRY_COMPARE(output->position(), (4096 - 1000) * 1000 / 8000);
     QTest::qWait(100);
     QCOMPARE(recording.frames(), 4096 - 1000);
+    QTRY_COMPARE(recording.openSinks(), 0);
     QVERIFY(told.events.isEmpty());
 
     output->play();
     QTRY_COMPARE(told.events, QStringList{QStringLiteral("ended")});
     QVERIFY(recording.heard == samplesOf(m_song));
+    QTRY_COMPARE(recording.openSinks(), 0);
 }
 
 // A new song set in the middle of another: the old one's queue is dropped, its end is never

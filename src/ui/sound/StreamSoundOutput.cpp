@@ -126,7 +126,7 @@ void StreamSoundOutput::run()
     for (;;) {
         m_wake.wait(lock, [&] {
             return m_quit || m_song != song || m_seekMs >= 0 || (m_playing && playable && !atEnd) ||
-                   (!m_playing && queued);
+                   (!m_playing && sink);
         });
         if (m_quit)
             break;
@@ -172,12 +172,15 @@ void StreamSoundOutput::run()
 
         if (!m_playing) {
             // Paused: what the sink still holds is dropped, and the song goes on later from
-            // what was heard.
+            // what was heard. The device is let go while nothing plays.
             lock.unlock();
-            const qint64 at = heard();
-            dropQueued();
-            frame = decoder.seek(at);
-            m_positionMs = msOf(frame);
+            if (queued) {
+                const qint64 at = heard();
+                dropQueued();
+                frame = decoder.seek(at);
+                m_positionMs = msOf(frame);
+            }
+            sink.reset();
             lock.lock();
             continue;
         }
